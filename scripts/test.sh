@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# every test group: core, ui, integration and e2e.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+build=build-check
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DNIMBREL_SANITIZE=ON -DNIMBREL_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+# Qt and the X libraries keep some memory for the whole process; leaks are
+# checked in the core group only.
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$build"
+ASAN_OPTIONS=detect_leaks=1 ctest -L '^core$' --output-on-failure --timeout 300
+ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest -L '^(ui|integration|e2e)$' --output-on-failure --timeout 300
