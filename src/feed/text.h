@@ -30,7 +30,7 @@ public:
     Text& assign(std::string_view s) {
         std::size_t n = 0;
         while (n < s.size() && n < N - 1 && s[n] != '\0') ++n;
-        std::memcpy(buf_, s.data(), n);
+        if (n != 0) std::memcpy(buf_, s.data(), n);
         buf_[n] = '\0';
         return *this;
     }
@@ -39,7 +39,7 @@ public:
         std::size_t len = size();
         std::size_t n = 0;
         while (n < s.size() && len + n < N - 1 && s[n] != '\0') ++n;
-        std::memcpy(buf_ + len, s.data(), n);
+        if (n != 0) std::memcpy(buf_ + len, s.data(), n);
         buf_[len + n] = '\0';
         return *this;
     }

@@ -1,0 +1,71 @@
+#include "app/data_dirs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "app/app_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+bool Make_dir(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return fs::is_directory(dir, ec);
+}
+
+}  // namespace
+
+std::string Join_path(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+std::string Data_dir_from_environment() {
+    std::string dir = Env("NIMBREL_DATA_DIR");
+    if (!dir.empty()) return dir;
+    std::string xdg = Env("XDG_DATA_HOME");
+    if (!xdg.empty()) return Join_path(xdg, "nimbrel");
+    return Join_path(Join_path(Env("HOME"), ".local/share"), "nimbrel");
+}
+
+bool Make_data_dirs(const std::string& data_dir) {
+    Data_dir = data_dir;
+    Directory_data = Join_path(data_dir, "data");
+    Directory_csv = Join_path(data_dir, "csv");
+    bool ok = Make_dir(Data_dir.str());
+    ok = Make_dir(Directory_data.str()) && ok;
+    ok = Make_dir(Directory_csv.str()) && ok;
+    return ok;
+}
+
+bool Seed_settings_file(const std::string& program_dir) {
+    const std::string target = Join_path(Directory_data.str(), "setup.bin");
+    std::error_code ec;
+    if (fs::exists(target, ec) || ec) return false;
+    const std::string shipped = Join_path(Join_path(program_dir, "data"), "setup.bin");
+    return fs::copy_file(shipped, target, fs::copy_options::skip_existing, ec) && !ec;
+}
+
+std::string Read_sponsor_code(const std::string& program_dir) {
+    const std::string path = Join_path(Join_path(program_dir, "data"), "sponsor.dat");
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return "tessaly";
+    // fgets with an 80-byte buffer: each call reads at most 79 bytes, so a long
+    // line arrives in pieces and the last piece read is what stays.
+    char line[80];
+    std::string code;
+    while (std::fgets(line, sizeof line, f)) code = line;
+    std::fclose(f);
+    while (!code.empty() && (code.back() == '\n' || code.back() == '\r')) code.pop_back();
+    return code;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Where the program keeps its data, and the first-run steps on it.
+#include <string>
+
+// The data directory: $NIMBREL_DATA_DIR when set and not empty, else
+// $XDG_DATA_HOME/nimbrel, else $HOME/.local/share/nimbrel.
+std::string Data_dir_from_environment();
+
+// Fills Data_dir, Directory_data and Directory_csv from `data_dir` and creates
+// the three directories. Creation failures are not reported here: later file
+// operations in them fail quietly. Returns true when all three exist.
+bool Make_data_dirs(const std::string& data_dir);
+
+// On a first run (no setup.bin in Directory_data) copies the shipped
+// <program_dir>/data/setup.bin there. A settings file that exists is never
+// touched. Returns true when a copy was made.
+bool Seed_settings_file(const std::string& program_dir);
+
+// The sponsor code from <program_dir>/data/sponsor.dat: the last line read
+// (lines of at most 79 bytes; a longer line is read in pieces), without its line
+// end; an empty file gives "". A missing or unreadable file gives "tessaly".
+std::string Read_sponsor_code(const std::string& program_dir);
+
+// "<dir>/<name>".
+std::string Join_path(const std::string& dir, const std::string& name);

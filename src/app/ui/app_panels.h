@@ -1,0 +1,38 @@
+#pragma once
+// Control names of the application shell's panels: the main window, the status
+// strip, the browser panels, the location settings and the about panel.
+
+namespace menu_panel {
+constexpr const char* View_scroll = "view_scroll";
+constexpr const char* View_area = "view_area";
+constexpr const char* Menu_bar = "menu_bar";
+}  // namespace menu_panel
+
+namespace status_panel {
+constexpr const char* Status_text = "status_text";
+constexpr const char* Warning_picture = "warning_picture";
+constexpr const char* Alarm_picture = "alarm_picture";
+}  // namespace status_panel
+
+// webmap, banner, logo, rlogo, brandicon: one browser each.
+namespace browser_panel {
+constexpr const char* Browser = "browser";
+}
+
+namespace settings_panel {
+constexpr const char* City = "city";
+constexpr const char* State = "state";
+constexpr const char* Zip = "zip";
+constexpr const char* International = "international";
+constexpr const char* Latitude = "latitude";
+constexpr const char* Longitude = "longitude";
+constexpr const char* Lock_lon_lat = "lock_lon_lat";
+constexpr const char* Apply = "apply";
+constexpr const char* Close = "close";
+}  // namespace settings_panel
+
+namespace about_panel {
+constexpr const char* Version = "version";            // whole number, e.g. 100
+constexpr const char* Last_version = "last_version";  // e.g. 1.00
+constexpr const char* Close = "close";
+}  // namespace about_panel

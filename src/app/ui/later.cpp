@@ -1,0 +1,42 @@
+#include "app/ui/later.h"
+
+int Conversion_menu_callback() { return 0; }
+int Csv_menu_callback() { return 0; }
+void Discard_csv_panel() {}
+int Start_hidden = 0;
+int Recall_program_panel() { return 0; }
+void Discard_program_panel() {}
+int Recall_icon_panel() { return 0; }
+int Recall_radar_panel() { return 0; }
+int Recall_live_panel() { return 0; }
+int Recall_alert_panel() { return 0; }
+int Recall_warning_panel() { return 0; }
+int Recall_alarm_panel() { return 0; }
+int Recall_menu_panel() { return 0; }
+int Recall_maps_panel() { return 0; }
+void Save_active_panels() {}
+void Initialize_alarm_panel() {}
+void Initialize_brand_links() {}
+int Process_branding_data() { return 0; }
+void Create_tray_icon_state() {}
+void TaskbarIconCB(int, int) {}
+void Update_map(int) {}
+void Update_nexrad(int) {}
+void Severe_map_update() {}
+void Refresh_all() {}
+void Start_three_second_timer() {}
+void Refresh_menu() { Refresh_all(); }
+void About_menu() {}
+void Tessaly_menu() {}
+void Corvane_menu() {}
+void Conversion_menu() {}
+void Csv_menu() {}
+void Program_menu() {}
+void Location_callback() {}
+int Stations_table_height() { return 466; }
+void ProgressChange(long, long) {}
+void BannerChange(long, long) {}
+void LogoChange(long, long) {}
+void RlogoChange(long, long) {}
+void BrandiconChange(long, long) {}
+std::string Display_name() { return "Nimbrel"; }

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+// Operations of the program that the application shell calls but that belong
+// to the features built on top of it: saved panel states, units, CSV export,
+// program options, alarms, brand, tray, maps and the scheduler. Each lives
+// here until its feature provides it.
+
+// Units (restored at start-up, then the panel is discarded).
+int Conversion_menu_callback();
+// CSV export settings.
+int Csv_menu_callback();
+void Discard_csv_panel();
+// Program options.
+extern int Start_hidden;
+int Recall_program_panel();
+void Discard_program_panel();
+// Saved panel states.
+int Recall_icon_panel();
+int Recall_radar_panel();
+int Recall_live_panel();
+int Recall_alert_panel();
+int Recall_warning_panel();
+int Recall_alarm_panel();
+int Recall_menu_panel();
+int Recall_maps_panel();
+void Save_active_panels();
+// Alarms view.
+void Initialize_alarm_panel();
+// Brand.
+void Initialize_brand_links();
+int Process_branding_data();
+// Tray icon drawing state, and the tray icon's own handler.
+void Create_tray_icon_state();
+void TaskbarIconCB(int event, int menu_item);
+// Maps, radar and the advisory map.
+void Update_map(int animate);
+void Update_nexrad(int animate);
+void Severe_map_update();
+// Scheduler.
+void Refresh_all();
+void Start_three_second_timer();
+// Menu commands.
+void Refresh_menu();
+void About_menu();
+void Tessaly_menu();
+void Corvane_menu();
+void Conversion_menu();
+void Csv_menu();
+void Program_menu();
+// Location settings panel commands.
+void Location_callback();
+// Stations table: the height its rows need, in pixels.
+int Stations_table_height();
+// Browser views' progress handlers.
+void ProgressChange(long progress, long progress_max);
+void BannerChange(long progress, long progress_max);
+void LogoChange(long progress, long progress_max);
+void RlogoChange(long progress, long progress_max);
+void BrandiconChange(long progress, long progress_max);
+// The program's display name ("Nimbrel" unless the brand says otherwise).
+std::string Display_name();

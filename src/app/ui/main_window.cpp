@@ -1,0 +1,143 @@
+#include "app/ui/main_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/app_state.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/later.h"
+#include "app/ui/panels.h"
+#include "app/ui/tray.h"
+#include "app/ui/views.h"
+#include "app/window_fit.h"
+
+namespace {
+
+// The height of the window's chrome around the view area: menu bar, toolbar.
+int Chrome_height(QMainWindow* main) {
+    auto* scroll = qobject_cast<QScrollArea*>(main->centralWidget());
+    return scroll ? main->height() - scroll->viewport()->height() : 0;
+}
+
+class Window_events : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != Panel_widget(PanelMenu)) return false;
+        if (event->type() == QEvent::Close) {
+            if (!Quit) {
+                event->ignore();
+                Close_menu_callback(QEvent::Close);
+                return true;
+            }
+        } else if (event->type() == QEvent::Resize) {
+            Close_menu_callback(QEvent::Resize);
+        }
+        return false;
+    }
+};
+
+// The settings window's own close box acts as its Close button.
+class Settings_events : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && watched == Panel_widget(PanelSettings)) {
+            event->ignore();
+            Close_settings();
+            return true;
+        }
+        return false;
+    }
+};
+
+bool in_resize = false;
+
+}  // namespace
+
+void Install_main_window_handlers() {
+    QWidget* main = Panel_widget(PanelMenu);
+    if (main) main->installEventFilter(new Window_events(main));
+}
+
+bool Close_menu_callback(int event) {
+    if (event == QEvent::Close) {
+        if (Tray_available()) {
+            Hide_panels(0);
+        } else if (QWidget* main = Panel_widget(PanelMenu)) {
+            main->showMinimized();
+        }
+    } else if (event == QEvent::Resize) {
+        Resize_panel();
+    }
+    return false;
+}
+
+void Hide_panels(int show) {
+    QWidget* main = Panel_widget(PanelMenu);
+    if (!main) return;
+    if (show) {
+        Refresh_all();
+        main->showNormal();
+        main->raise();
+        main->activateWindow();
+    } else {
+        main->hide();
+    }
+}
+
+void Resize_panel() {
+    auto* main = qobject_cast<QMainWindow*>(Panel_widget(PanelMenu));
+    if (!main || in_resize) return;
+    in_resize = true;
+    const bool stations_view = Menu == View_net;
+    const int table_height = stations_view ? Stations_table_height() : 0;
+    const Window_fit fit = Fit_window(main->height(), main->width(), stations_view, table_height);
+    if (fit.height != main->height() || fit.width != main->width())
+        main->resize(fit.width, fit.height);
+
+    auto* scroll = qobject_cast<QScrollArea*>(main->centralWidget());
+    if (scroll && scroll->widget()) {
+        if (stations_view && Panel_widget(PanelNet)) {
+            QWidget* net = Panel_widget(PanelNet);
+            net->resize(net->width(), table_height);
+        }
+        const int area = std::max(Max_window_height - Chrome_height(main),
+                                  stations_view ? table_height + Table_header_allowance -
+                                                      Chrome_height(main)
+                                                : 0);
+        scroll->widget()->resize(Max_window_width, area);
+        scroll->setHorizontalScrollBarPolicy(fit.horizontal_bar ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
+        scroll->setVerticalScrollBarPolicy(fit.vertical_bar ? Qt::ScrollBarAlwaysOn
+                                                            : Qt::ScrollBarAlwaysOff);
+        if (fit.reset_vertical) scroll->verticalScrollBar()->setValue(0);
+        if (fit.reset_horizontal) scroll->horizontalScrollBar()->setValue(0);
+    }
+    in_resize = false;
+}
+
+void Quit_program_callback() {
+    Hide_panels(0);
+    Save_active_panels();
+    Quit = 1;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+}
+
+void Quit_program() { Quit_program_callback(); }
+
+void Connect_settings_panel() {
+    QWidget* panel = Panel_widget(PanelSettings);
+    if (!panel) return;
+    panel->installEventFilter(new Settings_events(panel));
+    if (auto* apply = panel->findChild<QPushButton*>(settings_panel::Apply))
+        QObject::connect(apply, &QPushButton::clicked, [] { Location_callback(); });
+    if (auto* close = panel->findChild<QPushButton*>(settings_panel::Close))
+        QObject::connect(close, &QPushButton::clicked, [] { Close_settings(); });
+}

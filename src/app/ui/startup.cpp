@@ -1,0 +1,225 @@
+#include "app/ui/startup.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <ctime>
+
+#include "app/app_state.h"
+#include "app/clock.h"
+#include "app/data_dirs.h"
+#include "app/popups.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/browser_view.h"
+#include "app/ui/config_loader.h"
+#include "app/ui/controls.h"
+#include "app/ui/later.h"
+#include "app/ui/main_window.h"
+#include "app/ui/panel_loader.h"
+#include "app/ui/panel_state.h"
+#include "app/ui/panels.h"
+#include "app/ui/toolbar.h"
+#include "app/ui/tray.h"
+#include "app/ui/views.h"
+#include "feed/records.h"
+
+#ifndef NIMBREL_SHARE_DIR
+#define NIMBREL_SHARE_DIR "/usr/local/share/nimbrel"
+#endif
+
+namespace {
+
+int Tray_handle = 0;
+
+const char* const Support_file_error =
+    "The support files can not be found. The executable must reside in the same directory as "
+    "the support files. If running this executable from a different location (such as the "
+    "start-up folder or desktop), use a shortcut instead. Refer to your Windows Help for more "
+    "information on creating a shortcut.";
+
+void Register_program_widgets() {
+    Panel_loader::Register_widget(QStringLiteral("BrowserView"),
+                                  [](QWidget* parent) { return new BrowserView(parent); });
+}
+
+BrowserView* Browser_of(int panel) {
+    return qobject_cast<BrowserView*>(Ctrl(panel, browser_panel::Browser));
+}
+
+// The five browser views: offsets that hide the pages' own margins, and their
+// progress handlers.
+void Prepare_browser_views() {
+    struct View {
+        int* panel;
+        const char* form;
+        bool full_screen;
+        int top, left;
+        void (*handler)(long, long);
+    };
+    const View views[] = {
+        {&PanelWebmap, nullptr, false, -25, -15, ProgressChange},
+        {&PanelBanner, "banner", false, -15, -10, BannerChange},
+        {&PanelLogo, "logo", true, -15, -10, LogoChange},
+        {&PanelRlogo, "rlogo", true, -15, -10, RlogoChange},
+        {&PanelBrandicon, "brandicon", true, -17, -12, BrandiconChange},
+    };
+    for (const View& v : views) {
+        if (v.form) *v.panel = LoadPanel(PanelMenu, QString::fromLatin1(v.form));
+        BrowserView* browser = Browser_of(*v.panel);
+        if (!browser) continue;
+        browser->Set_full_screen(v.full_screen);
+        browser->Set_resizable(v.full_screen);
+        browser->Set_top(v.top);
+        browser->Set_left(v.left);
+        QObject::connect(browser, &BrowserView::ProgressChange, browser, v.handler);
+    }
+}
+
+void Load_child_panels() {
+    const struct {
+        int* handle;
+        const char* form;
+    } children[] = {
+        {&PanelStatus, "status"}, {&PanelWebmap, "webmap"}, {&PanelRadar, "radar"},
+        {&PanelLive, "live"},     {&PanelNet, "net"},       {&PanelAlert, "alert"},
+        {&PanelWarning, "warning"}, {&PanelAlarm, "alarm"}, {&PanelMaps, "maps"},
+    };
+    for (const auto& c : children) *c.handle = LoadPanel(PanelMenu, QString::fromLatin1(c.form));
+    PanelIconselect = LoadPanel(0, QStringLiteral("iconselect"));
+    PanelIcon = LoadPanel(PanelIconselect, QStringLiteral("icon"));
+    Recall_icon_panel();
+    Create_tray_icon_state();
+}
+
+void Restore_settings_panels() {
+    Conversion_menu_callback();
+    PanelConversion = DiscardPanel(PanelConversion);
+    Csv_menu_callback();
+    Discard_csv_panel();
+    Recall_program_panel();
+    Discard_program_panel();
+}
+
+void Read_version() {
+    PanelAbout = LoadPanel(0, QStringLiteral("about"));
+    Version = GetCtrlVal(PanelAbout, about_panel::Version).toString().toInt();
+    Last_version = GetCtrlVal(PanelAbout, about_panel::Last_version).toString().toFloat();
+    PanelAbout = DiscardPanel(PanelAbout);
+}
+
+void Install_tray_icon() {
+    const std::string name = Display_name();
+    const std::string own_icon = Join_path(Directory_name.str(), "default.ico");
+    const std::string icon = QFile::exists(QString::fromStdString(own_icon))
+                                 ? own_icon
+                                 : Join_path(Join_path(Directory_name.str(), "icons"), "nimbrel.ico");
+    Tray_handle = InstallSysTrayIcon(icon, "Click - " + name, [](Tray_event event, int item) {
+        TaskbarIconCB(static_cast<int>(event), item);
+    });
+    AttachTrayIconMenu(Tray_handle);
+    for (const std::string& item :
+         {"Exit " + name, std::string("View Alarms"), std::string("View US Advisories"),
+          std::string("View Local Advisories"), std::string("View Local Radar"),
+          std::string("View Maps"), std::string("View Neighborhood Nimbrel"),
+          std::string("View Neighborhood Orvelcast!"), "Hide " + name, "View " + name,
+          std::string("Hide Menu")})
+        InsertTrayIconMenuItem(Tray_handle, item);
+}
+
+}  // namespace
+
+QString Find_program_dir() {
+    const QByteArray env = qgetenv("NIMBREL_PROGRAM_DIR");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (QFileInfo::exists(QDir(beside).filePath("menu.uir"))) return beside;
+    return QStringLiteral(NIMBREL_SHARE_DIR);
+}
+
+int Startup(const QString& program_dir, const QString& data_dir) {
+    Quit = 0;
+    Make_data_dirs(data_dir.toStdString());
+    Directory_name = program_dir.toStdString();
+    Seed_settings_file(Directory_name.str());
+    Load_configuration(program_dir);
+    Register_program_widgets();
+
+    Register_panel_bundle(QDir(program_dir).filePath("menu.uir"));
+    PanelMenu = LoadPanel(0, QStringLiteral("menu"));
+    if (PanelMenu < 1) {
+        MessagePopup("Support File Error", Support_file_error);
+        Quit = 1;
+        return -1;
+    }
+    Install_main_window_handlers();
+    Connect_menu_bar();
+    Load_child_panels();
+    Prepare_browser_views();
+
+    Sponsor_code = Read_sponsor_code(Directory_name.str());
+    Restore_settings_panels();
+    ConstructToolbar();
+
+    for (int panel : {PanelStatus, PanelWebmap, PanelBanner, PanelLogo, PanelRlogo, PanelBrandicon})
+        DisplayPanel(panel);
+    Menu = View_live;
+    Menu_callback();
+    Home_flag = 1;
+
+    First_time_err = Settings_menu_callback();
+    Recall_radar_panel();
+    Recall_live_panel();
+    Recall_alert_panel();
+    Recall_warning_panel();
+    Recall_alarm_panel();
+    Recall_menu_panel();
+    Recall_maps_panel();
+    Read_version();
+    Initialize_alarm_panel();
+    Take_local_clock(std::time(nullptr));
+    Initialize_brand_links();
+    Process_branding_data();
+    Install_tray_icon();
+
+    if (First_time_err == No_saved_state) {
+        MessagePopup("Station Location", "Enter your location information");
+        DisplayPanel(PanelSettings);
+    } else {
+        PanelSettings = DiscardPanel(PanelSettings);
+    }
+    Hide_panels(!Start_hidden);
+    Start_three_second_timer();
+    return 0;
+}
+
+void Main_loop() {
+    // Waits for events instead of polling, so an idle program sleeps; a quit
+    // path wakes the loop after setting Quit.
+    while (!Quit) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Shutdown() {
+    DetachTrayIconMenu(Tray_handle);
+    RemoveSysTrayIcon(Tray_handle);
+    Tray_handle = 0;
+    Toolbar_Discard(Main_toolbar);
+    for (int* panel : {&PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon, &PanelIconselect,
+                       &PanelBrandicon, &PanelRlogo, &PanelLogo, &PanelBanner, &PanelMaps,
+                       &PanelAlarm, &PanelWarning, &PanelAlert, &PanelNet, &PanelLive, &PanelRadar,
+                       &PanelWebmap, &PanelStatus, &PanelMenu})
+        *panel = DiscardPanel(*panel);
+    Menu = View_live;
+    Menu_last = -1;
+}
+
+int Nimbrel_main() {
+    const int status = Startup(Find_program_dir(),
+                               QString::fromStdString(Data_dir_from_environment()));
+    if (status != 0) return status;
+    Main_loop();
+    Shutdown();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Start-up, the main loop and shutdown.
+#include <QString>
+
+// The folder holding menu.uir, icons/, sounds/, data/ and nimbrel.conf:
+// $NIMBREL_PROGRAM_DIR when set, else the executable's folder when menu.uir is
+// there, else the installed share folder.
+QString Find_program_dir();
+
+// Brings the program up in its fixed order: data directories, first-run copy of
+// the settings file, panels, browser views, sponsor code, saved settings,
+// toolbar, brand, tray icon, the first-run location prompt and the main
+// window. Returns 0, or -1 when the panels cannot be loaded (after the
+// "Support File Error" pop-up).
+int Startup(const QString& program_dir, const QString& data_dir);
+
+// Handles events until a quit path sets Quit.
+void Main_loop();
+
+// Removes the tray icon and toolbar and discards every panel.
+void Shutdown();
+
+// The whole run: Startup, Main_loop, Shutdown. Returns the program's status.
+int Nimbrel_main();

@@ -1,0 +1,48 @@
+#include "app/ui/toolbar.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMainWindow>
+#include <QToolBar>
+
+#include "app/ui/controls.h"
+#include "app/ui/panels.h"
+
+QToolBar* Toolbar_New(int panel) {
+    auto* main = qobject_cast<QMainWindow*>(Panel_widget(panel));
+    if (!main) return nullptr;
+    auto* toolbar = new QToolBar(QStringLiteral("Toolbar"), main);
+    toolbar->setObjectName(QStringLiteral("main_toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(24, 24));
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    main->addToolBar(Qt::TopToolBarArea, toolbar);
+    toolbar->hide();
+    return toolbar;
+}
+
+void Toolbar_InsertItem(QToolBar* toolbar, Toolbar_item_kind kind, const std::string& description,
+                        const std::string& icon_file, std::function<void()> command) {
+    if (!toolbar) return;
+    if (kind == Toolbar_item_kind::Separator) {
+        toolbar->addSeparator()->setObjectName(From_bytes(description));
+        return;
+    }
+    QAction* action = toolbar->addAction(QIcon(QString::fromLocal8Bit(icon_file.c_str())),
+                                         From_bytes(description));
+    action->setToolTip(From_bytes(description));
+    QObject::connect(action, &QAction::triggered, [command = std::move(command)] {
+        if (command) command();
+    });
+}
+
+void Toolbar_Display(QToolBar* toolbar) {
+    if (toolbar) toolbar->show();
+}
+
+void Toolbar_Discard(QToolBar*& toolbar) {
+    delete toolbar;
+    toolbar = nullptr;
+}

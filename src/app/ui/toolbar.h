@@ -1,0 +1,18 @@
+#pragma once
+// The main window's toolbar: buttons that run menu commands, and separators.
+#include <functional>
+#include <string>
+
+class QToolBar;
+
+enum class Toolbar_item_kind { Button, Separator };
+
+// A new, empty toolbar at the top of the main window `panel`. Returns nullptr
+// when the panel is not a main window.
+QToolBar* Toolbar_New(int panel);
+// Appends an item. A button shows the icon file (when it loads) and the
+// description as its text and tooltip, and runs `command` when clicked.
+void Toolbar_InsertItem(QToolBar* toolbar, Toolbar_item_kind kind, const std::string& description,
+                        const std::string& icon_file, std::function<void()> command);
+void Toolbar_Display(QToolBar* toolbar);
+void Toolbar_Discard(QToolBar*& toolbar);

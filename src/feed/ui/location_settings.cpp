@@ -1,0 +1,24 @@
+// The location settings panel: reading it into the home location.
+#include "app/app_state.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/controls.h"
+#include "feed/location.h"
+#include "feed/ui/location_settings.h"
+
+void Get_location_settings() {
+    if (PanelSettings < 1) return;
+    Location_fields typed;
+    typed.city = GetCtrlString(PanelSettings, settings_panel::City);
+    typed.state = GetCtrlString(PanelSettings, settings_panel::State);
+    typed.zip = GetCtrlString(PanelSettings, settings_panel::Zip);
+    typed.international = GetCtrlString(PanelSettings, settings_panel::International);
+    typed.lock = GetCtrlInt(PanelSettings, settings_panel::Lock_lon_lat);
+    typed.lon = static_cast<float>(GetCtrlNumber(PanelSettings, settings_panel::Longitude));
+    typed.lat = static_cast<float>(GetCtrlNumber(PanelSettings, settings_panel::Latitude));
+
+    const Location_fields shown = Take_location_settings(typed);
+    Set_ctrl_dimmed(PanelSettings, settings_panel::Longitude, shown.lock != 0);
+    Set_ctrl_dimmed(PanelSettings, settings_panel::Latitude, shown.lock != 0);
+    SetCtrlVal(PanelSettings, settings_panel::Longitude, static_cast<double>(shown.lon));
+    SetCtrlVal(PanelSettings, settings_panel::Latitude, static_cast<double>(shown.lat));
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/app_state.h"
+#include "app/data_dirs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Temp_dir {
+public:
+    Temp_dir() {
+        char tmpl[] = "/tmp/nimbrel-test-XXXXXX";
+        path_ = mkdtemp(tmpl);
+    }
+    ~Temp_dir() { fs::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void Write(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(Data_dirs, CreatedBelowTheDataDirectory) {
+    Temp_dir tmp;
+    const std::string data = tmp.path() + "/a/b/nimbrel";
+    EXPECT_TRUE(Make_data_dirs(data));
+    EXPECT_EQ(Data_dir, data);
+    EXPECT_EQ(Directory_data, data + "/data");
+    EXPECT_EQ(Directory_csv, data + "/csv");
+    EXPECT_TRUE(fs::is_directory(data + "/data"));
+    EXPECT_TRUE(fs::is_directory(data + "/csv"));
+    EXPECT_TRUE(Make_data_dirs(data)) << "creating them again is harmless";
+}
+
+TEST(Data_dirs, UncreatableDirectoryIsReportedNotFatal) {
+    Temp_dir tmp;
+    Write(tmp.path() + "/file", "x");
+    EXPECT_FALSE(Make_data_dirs(tmp.path() + "/file/nimbrel"));
+}
+
+TEST(Data_dirs, EnvironmentChoosesTheDirectory) {
+    setenv("NIMBREL_DATA_DIR", "/somewhere/else", 1);
+    EXPECT_EQ(Data_dir_from_environment(), "/somewhere/else");
+    unsetenv("NIMBREL_DATA_DIR");
+    setenv("XDG_DATA_HOME", "/xdg", 1);
+    EXPECT_EQ(Data_dir_from_environment(), "/xdg/nimbrel");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/ada", 1);
+    EXPECT_EQ(Data_dir_from_environment(), "/home/ada/.local/share/nimbrel");
+}
+
+TEST(Settings_file, CopiedOnFirstRunOnly) {
+    Temp_dir program, data;
+    Write(program.path() + "/data/setup.bin", "shipped");
+    Make_data_dirs(data.path());
+
+    EXPECT_TRUE(Seed_settings_file(program.path()));
+    EXPECT_EQ(Read(data.path() + "/data/setup.bin"), "shipped");
+
+    Write(data.path() + "/data/setup.bin", "the user's settings");
+    EXPECT_FALSE(Seed_settings_file(program.path()));
+    EXPECT_EQ(Read(data.path() + "/data/setup.bin"), "the user's settings");
+}
+
+TEST(Settings_file, NothingShippedNothingCopied) {
+    Temp_dir program, data;
+    Make_data_dirs(data.path());
+    EXPECT_FALSE(Seed_settings_file(program.path()));
+    EXPECT_FALSE(fs::exists(data.path() + "/data/setup.bin"));
+}
+
+TEST(Sponsor_code, LastLineWins) {
+    struct Case {
+        const char* name;
+        const char* file;  // nullptr: no file
+        std::string expected;
+    };
+    const std::string long_line(100, 'x');
+    const Case cases[] = {
+        {"missing file", nullptr, "tessaly"},
+        {"empty file", "", ""},
+        {"one line", "acme\n", "acme"},
+        {"no line end", "acme", "acme"},
+        {"several lines", "first\nsecond\nthird\n", "third"},
+        {"windows line ends", "first\r\nsecond\r\n", "second"},
+        {"blank last line", "acme\n\n", ""},
+    };
+    for (const Case& c : cases) {
+        Temp_dir program;
+        if (c.file) Write(program.path() + "/data/sponsor.dat", c.file);
+        EXPECT_EQ(Read_sponsor_code(program.path()), c.expected) << c.name;
+    }
+    Temp_dir program;
+    Write(program.path() + "/data/sponsor.dat", "a\n" + long_line + "\n");
+    EXPECT_EQ(Read_sponsor_code(program.path()), std::string(100 - 79, 'x'))
+        << "a line longer than 79 bytes is read in pieces; the last piece stays";
+}

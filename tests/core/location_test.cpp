@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "feed/location.h"
+#include "feed/records.h"
+
+namespace {
+
+class Location : public testing::Test {
+protected:
+    void SetUp() override {
+        Reset_records();
+        Feed_server = "http://feed.test";
+        Sponsor_code = "tessaly";
+        Metar_str = "previous";
+    }
+};
+
+}  // namespace
+
+TEST_F(Location, AddressRulesInOrder) {
+    struct Case {
+        const char *zip, *city, *state, *international, *country;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"85048", "Phoenix", "AZ", "", "",
+         "http://feed.test/auto/tessaly/85048?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly"},
+        {"", "New York", "NY", "", "",
+         "http://feed.test/auto/tessaly/NY/New_York.html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly"},
+        {"", "", "", "03772", "",
+         "http://feed.test/auto/tessaly/global/stations/03772.html?METAR=1&PWS=1&5DayFct=1&client=tessaly"},
+        {"", "Paris", "", "", "FR",
+         "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=Paris,FR"},
+        {"", "Paris", "", "", "", "previous"},
+    };
+    for (const Case& c : cases) {
+        Metar_str = "previous";
+        Zip = c.zip;
+        City = c.city;
+        State = c.state;
+        International = c.international;
+        Country = c.country;
+        Get_metar_string();
+        EXPECT_EQ(Metar_str, c.address) << c.city << c.zip << c.international;
+    }
+}
+
+TEST_F(Location, CityCountrySearchMarksANewLocation) {
+    City = "Paris";
+    Country = "FR";
+    New_location_flag = 0;
+    Get_metar_string();
+    EXPECT_EQ(New_location_flag, 1);
+}
+
+TEST_F(Location, ValuesThatWouldBreakTheRequestArePercentEncoded) {
+    Zip = "85 048\x01\xb0";
+    Get_metar_string();
+    EXPECT_EQ(Metar_str,
+              "http://feed.test/auto/tessaly/85%20048%01%B0?METAR=1&PWS=1&almanac=1&5DayFct=1&"
+              "client=tessaly");
+}
+
+TEST_F(Location, SettingsAreTrimmedAndBlanksInTheCityBecomeUnderscores) {
+    Location_fields typed;
+    typed.city = "  New York ";
+    typed.state = " NY ";
+    const Location_fields shown = Take_location_settings(typed);
+    EXPECT_EQ(Local_city, "New_York");
+    EXPECT_EQ(City, "New_York");
+    EXPECT_EQ(State, "NY");
+    EXPECT_NE(std::string(Metar_str.c_str()).find("/NY/New_York.html"), std::string::npos);
+    EXPECT_EQ(shown.lat, 0.0f);
+}
+
+TEST_F(Location, TypedCoordinatesWinZeroCoordinatesAreFilledIn) {
+    Lat = 33.3f;
+    Lon = -111.9f;
+    Location_fields typed;
+    typed.zip = "85048";
+    Location_fields shown = Take_location_settings(typed);
+    EXPECT_FLOAT_EQ(shown.lat, 33.3f) << "0/0 takes the coordinates on display";
+    EXPECT_FLOAT_EQ(shown.lon, -111.9f);
+
+    typed.lat = 40.0f;
+    typed.lon = 0.0f;
+    shown = Take_location_settings(typed);
+    EXPECT_FLOAT_EQ(Lat, 40.0f);
+    EXPECT_FLOAT_EQ(Lon, 0.0f);
+}

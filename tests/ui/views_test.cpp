@@ -1,0 +1,109 @@
+#include <QAction>
+#include <QApplication>
+#include <QToolBar>
+
+#include "app/app_state.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/controls.h"
+#include "app/ui/panels.h"
+#include "app/ui/views.h"
+#include "shell_fixture.h"
+
+namespace {
+
+const int all_views[] = {View_live, View_net,   View_maps, View_radar,
+                         View_warning, View_alert, View_alarm};
+
+std::vector<int> Visible_view_panels() {
+    std::vector<int> shown;
+    for (int p : {PanelLive, PanelNet, PanelMaps, PanelRadar, PanelWarning, PanelAlert, PanelAlarm,
+                  PanelWebmap})
+        if (Panel_visible(p)) shown.push_back(p);
+    return shown;
+}
+
+std::vector<int> Expected_panels(int view) {
+    switch (view) {
+        case View_live: return {PanelLive};
+        case View_net: return {PanelNet};
+        case View_maps: return {PanelMaps, PanelWebmap};
+        case View_radar: return {PanelRadar, PanelWebmap};
+        case View_warning: return {PanelWarning};
+        case View_alert: return {PanelAlert, PanelWebmap};
+        default: return {PanelAlarm};
+    }
+}
+
+void Expect_only_checked(int view) {
+    for (int v : all_views) EXPECT_EQ(Menu_item_checked(v), v == view) << "item " << v;
+}
+
+class Views : public Shell_test {
+protected:
+    void SetUp() override {
+        Shell_test::SetUp();
+        ASSERT_EQ(Start(), 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(Views, MenuBarSwitchesViewsAndMovesTheCheckMark) {
+    for (int view : all_views) {
+        Run_menu_command(view);
+        EXPECT_EQ(Menu, view);
+        EXPECT_EQ(Menu_last, view);
+        Expect_only_checked(view);
+        std::vector<int> want = Expected_panels(view);
+        std::vector<int> got = Visible_view_panels();
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want) << "view " << view;
+    }
+}
+
+TEST_F(Views, ChoosingTheShownViewChangesNothing) {
+    Run_menu_command(View_alarm);
+    Run_menu_command(View_alarm);
+    Expect_only_checked(View_alarm);
+    EXPECT_TRUE(Panel_visible(PanelAlarm));
+}
+
+TEST_F(Views, ImageViewsHideTheBrowserUntilTheirPictureIsAskedFor) {
+    Set_ctrl_visible(PanelWebmap, browser_panel::Browser, true);
+    Run_menu_command(View_maps);
+    EXPECT_FALSE(Ctrl_visible(PanelWebmap, browser_panel::Browser));
+}
+
+TEST_F(Views, ToolbarHasItsNineteenItemsInOrderAndRunsTheSameCommands) {
+    auto* toolbar = Panel_widget(PanelMenu)->findChild<QToolBar*>("main_toolbar");
+    ASSERT_NE(toolbar, nullptr);
+    std::vector<std::string> texts;
+    for (QAction* a : toolbar->actions()) texts.push_back(a->isSeparator() ? "|" : To_bytes(a->text()));
+    const std::vector<std::string> want = {
+        "Your Location", "|", "Refresh", "|", "Neighborhood Orvelcast!", "Neighborhood Nimbrel",
+        "|", "Maps", "Local Radar Maps (US)", "|", "Local Weather Advisories (US)", "|",
+        "Weather Advisories (US)", "Alarms", "|", "About", "|", "Visit Tessaly.com",
+        "Visit Corvane.com"};
+    EXPECT_EQ(texts, want);
+    for (QAction* a : toolbar->actions()) {
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->icon().isNull()) << To_bytes(a->text());
+        }
+    }
+
+    toolbar->actions().at(13)->trigger();  // Alarms
+    Expect_only_checked(View_alarm);
+    EXPECT_TRUE(Panel_visible(PanelAlarm));
+    toolbar->actions().at(5)->trigger();  // Neighborhood Nimbrel
+    Expect_only_checked(View_net);
+}
+
+TEST_F(Views, RefreshRedrawsTheCurrentView) {
+    Run_menu_command(View_radar);
+    Menu_last = -1;
+    HidePanel(PanelRadar);
+    Menu_callback();
+    EXPECT_TRUE(Panel_visible(PanelRadar));
+    Expect_only_checked(View_radar);
+}
