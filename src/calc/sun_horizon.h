@@ -12,8 +12,8 @@ struct SkyPosition {
 };
 
 // The body's place at local midnight (element 0) and at the end of each
-// local hour (element k + 1 for hour k). Right ascension must not jump back by
-// 2 pi along the path; the search unwraps any remaining step downwards.
+// local hour (element k + 1 for hour k). A step down in right ascension from
+// one hour to the next is taken as a pass through 0h and unwrapped by 2 pi.
 using HourlyPath = std::array<SkyPosition, 25>;
 
 // Fraction of the hour (0 to 1) at which the parabola through the altitudes
