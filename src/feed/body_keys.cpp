@@ -1,0 +1,115 @@
+#include "feed/body_keys.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "calc/units.h"
+#include "feed/condition_icons.h"
+#include "feed/converted_reading.h"
+#include "feed/feed_values.h"
+
+namespace {
+
+// "Key:%s": the first word after a key that starts the line.
+bool Key_word(std::string_view line, std::string_view key, std::string_view& word) {
+    return Starts_with(line, key) && First_word(line.substr(key.size()), word);
+}
+
+// "Key:%f" for a temperature: the value converted to the user's unit. A value
+// that is missing or not finite does not count.
+bool Key_temperature(std::string_view line, std::string_view key, float& shown) {
+    if (!Starts_with(line, key)) return false;
+    Decimal_read r = Read_decimal(line.substr(key.size()));
+    return r.kind == Decimal_read::Finite && Convert_shown(Param_temperature, r.value, shown);
+}
+
+// "Key:%i"
+bool Key_year(std::string_view line, std::string_view key, int& year) {
+    std::int64_t v = 0;
+    if (!Starts_with(line, key) || !Read_whole_number(line.substr(key.size()), v)) return false;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    year = static_cast<int>(v);
+    return true;
+}
+
+bool Current_icon_line(Metar_parse_state& st, std::string_view line) {
+    std::string_view word;
+    if (st.current_icon_seen || !st.metar_seen || !Key_word(line, "Icon:", word)) return false;
+    st.current_icon_seen = true;
+    Cicon = word;
+    Current_condition c = Current_condition_for(Cicon.view());
+    Cconds = c.text;
+    Ciconno = c.number;
+    return true;
+}
+
+bool Almanac_temperature_line(Metar_parse_state& st, std::string_view line) {
+    if (Key_temperature(line, "AverageHigh:", ClimateData.average_high)) {
+        st.almanac_seen = true;
+        return true;
+    }
+    return Key_temperature(line, "AverageLow:", ClimateData.average_low) ||
+           Key_temperature(line, "RecordHigh:", ClimateData.record_high) ||
+           Key_temperature(line, "RecordLow:", ClimateData.record_low);
+}
+
+// Precipitation to date: converted and formatted with the rain-rate unit, or
+// "---" when the value is not a number ("N/A", "NA", empty, ...).
+bool Precip_line(std::string_view line, std::string_view key, Text<20>& field) {
+    if (!Starts_with(line, key)) return false;
+    std::string_view word;
+    float shown = 0.0f;
+    Decimal_read r;
+    if (First_word(line.substr(key.size()), word) && !Starts_with(word, "NA"))
+        r = Read_decimal(word);
+    if (r.kind == Decimal_read::Finite && Convert_shown(Param_rain_rate, r.value, shown))
+        Format_value(field, Param_rain_rate, shown);
+    else
+        field = "---";
+    return true;
+}
+
+// The forecast arrays hold five days; lines of a later day change nothing.
+bool Day_held(int day) { return day >= 0 && day <= Forecast_days; }
+
+bool Forecast_line(Metar_parse_state& st, std::string_view line) {
+    std::string_view word;
+    float shown = 0.0f;
+    const int day = st.day_count;
+    if (Key_word(line, "DayFull:", word)) {
+        if (Day_held(day + 1)) Fday[day + 1] = word;
+        if (day <= Forecast_days) ++st.day_count;
+    } else if (Key_temperature(line, "High:", shown)) {
+        if (Day_held(day)) Format_value(Fhi[day], Param_temperature, shown);
+    } else if (Key_temperature(line, "Low:", shown)) {
+        if (Day_held(day)) Format_value(Flo[day], Param_temperature, shown);
+    } else if (st.in_forecast && Key_word(line, "Icon:", word)) {
+        if (Day_held(day)) {
+            Ficon[day] = word;
+            Fconds[day] = Forecast_condition_for(Ficon[day].view());
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Body_line(Metar_parse_state& st, std::string_view line) {
+    if (Starts_with(line, "METAR:")) {
+        st.metar_seen = true;
+        st.in_forecast = false;
+        return true;
+    }
+    if (Starts_with(line, "FORECAST:")) {
+        st.in_forecast = true;
+        return true;
+    }
+    return Current_icon_line(st, line) || Almanac_temperature_line(st, line) ||
+           Key_year(line, "RecordLowYear:", ClimateData.record_low_year) ||
+           Key_year(line, "RecordHighYear:", ClimateData.record_high_year) ||
+           Precip_line(line, "MonthToDatePrecip:", ClimateData.month_precip) ||
+           Precip_line(line, "YearToDatePrecip:", ClimateData.year_precip) ||
+           Forecast_line(st, line);
+}

@@ -1,0 +1,65 @@
+#include "feed/feed_end.h"
+
+#include <string>
+
+#include "calc/units.h"
+#include "feed/converted_reading.h"
+
+namespace {
+
+void Temperature_readout(Text<40>& out, float value) {
+    out.format("%*.f %s", Unit_prec(Param_temperature), value, Unit_label(Param_temperature));
+}
+
+// After the user chose a favourite: its station, the first row whose id
+// occurs in the favourite's address, becomes the live station. A row without
+// an id is no station to choose.
+void Select_favourite_station(Feed_actions& actions) {
+    if (Fav_callback_flag < 1 || Fav_callback_flag > Max_favourites) return;
+    const std::string url = actions.Fav_url(Fav_callback_flag);
+    for (int i = 1; i <= No_rows; ++i) {
+        const StationData& r = MesoData[i];
+        if (r.id.empty() || url.find(r.id.c_str()) == std::string::npos) continue;
+        actions.Select_station_list_item(i - 1);
+        Fav_callback_flag = 0;
+        actions.Get_station_id();
+        return;
+    }
+}
+
+}  // namespace
+
+Almanac_readouts Almanac_readouts_for(bool almanac_seen) {
+    Almanac_readouts a;
+    if (!almanac_seen) {
+        for (Text<40>* t : {&a.average_high, &a.average_low, &a.record_high, &a.record_low}) *t = "---";
+        for (Text<20>* t : {&a.record_low_year, &a.record_high_year, &a.month_precip, &a.year_precip})
+            *t = "---";
+        return a;
+    }
+    Temperature_readout(a.average_high, ClimateData.average_high);
+    Temperature_readout(a.average_low, ClimateData.average_low);
+    Temperature_readout(a.record_high, ClimateData.record_high);
+    Temperature_readout(a.record_low, ClimateData.record_low);
+    a.record_low_year.format("%i", ClimateData.record_low_year);
+    a.record_high_year.format("%i", ClimateData.record_high_year);
+    a.month_precip = ClimateData.month_precip;
+    a.year_precip = ClimateData.year_precip;
+    return a;
+}
+
+int End_of_feed(Metar_parse_state& st) {
+    Feed_actions& act = *st.actions;
+    act.Show_almanac(Almanac_readouts_for(st.almanac_seen));
+    if (st.metar_seen) {
+        Find_location_flag = 0;
+        act.Update_icons(st.day_count < Forecast_days ? st.day_count : Forecast_days);
+        act.Update_meso_table();
+        act.Update_station_list();
+        act.Update_live_display();
+    } else if (Search_location_flag) {
+        Search_location_flag = 0;
+    }
+    Select_favourite_station(act);
+    return st.metar_seen ? 1 : 0;
+}

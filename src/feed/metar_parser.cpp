@@ -1,0 +1,41 @@
+#include "feed/metar_parser.h"
+
+#include "feed/body_keys.h"
+#include "feed/feed_end.h"
+#include "feed/header_keys.h"
+#include "feed/metar_parse_state.h"
+#include "feed/special_pages.h"
+#include "feed/station_blocks.h"
+
+int Process_metar_lines(Feed_line_source& lines, std::time_t now, Feed_actions& actions) {
+    Metar_parse_state st;
+    st.now = now;
+    st.actions = &actions;
+
+    No_rows = 0;
+    Cicon.clear();
+    for (int d = 1; d <= Forecast_days; ++d) Ficon[d].clear();
+
+    std::string_view line;
+    while (lines.Next(line)) {
+        int result = 0;
+        if (Special_page_line(line, actions, result)) return result;
+        if (!st.header_done) {
+            if (Header_line(st, line) == Line_outcome::Stop) return 0;
+        } else if (!Body_line(st, line)) {
+            Station_line(st, line);
+        }
+    }
+    return End_of_feed(st);
+}
+
+int Process_metar_text(std::string_view feed, std::time_t now, Feed_actions& actions) {
+    Feed_text_lines lines(feed);
+    return Process_metar_lines(lines, now, actions);
+}
+
+int Process_metar_file(const char* path, std::time_t now, Feed_actions& actions) {
+    Feed_file_lines lines(path);
+    if (!lines.Is_open()) return 0;
+    return Process_metar_lines(lines, now, actions);
+}

@@ -1,0 +1,239 @@
+#include "feed/station_blocks.h"
+
+#include <cstring>
+
+#include "calc/distance.h"
+#include "calc/units.h"
+#include "feed/converted_reading.h"
+#include "feed/feed_values.h"
+#include "feed/observation_time.h"
+
+namespace {
+
+// The station keys in the order in which a line is tested; a line goes to the
+// first key it contains.
+enum Key {
+    Key_station, Key_tzoffset, Key_station_id, Key_time, Key_date, Key_city, Key_neighborhood,
+    Key_url, Key_url_text, Key_lon, Key_lat, Key_temp_f, Key_dewpoint_f, Key_humidity,
+    Key_wind_dir, Key_wind_mph, Key_wind, Key_wind_gust_mph, Key_wind_gust, Key_pressure_in,
+    Key_pressure, Key_precip_rate, Key_count
+};
+
+constexpr std::string_view Key_text[Key_count] = {
+    "Station:", "TZOFFSET:", "StationID:", "Time:", "Date:", "City:", "Neighborhood:", "URL:",
+    "URLText:", "Lon:", "Lat:", "TempF:", "DewpointF:", "Humidity:", "WindDir:", "WindMPH:",
+    "Wind:", "WindGustMPH:", "WindGust:", "PressureIn:", "Pressure:", "PrecipRate:",
+};
+
+// Every key ends with a colon, so the keys a line contains all end at one of
+// its colons: one pass over the colons finds them all.
+unsigned Keys_in(std::string_view line) {
+    unsigned found = 0;
+    const char* p = line.data();
+    const char* end = p + line.size();
+    while ((p = static_cast<const char*>(std::memchr(p, ':', end - p))) != nullptr) {
+        std::size_t upto = static_cast<std::size_t>(p - line.data()) + 1;
+        for (int k = 0; k < Key_count; ++k) {
+            std::size_t n = Key_text[k].size();
+            if (n <= upto && line[upto - 2] == Key_text[k][n - 2] &&
+                line.compare(upto - n, n, Key_text[k]) == 0)
+                found |= 1u << k;
+        }
+        ++p;
+    }
+    return found;
+}
+
+struct Wind_dir_row {
+    const char* name;
+    float eighths;
+};
+
+constexpr Wind_dir_row Wind_dir_table[] = {
+    {"North", 0.0f}, {"NNE", 0.5f}, {"NE", 1.0f},    {"ENE", 1.5f}, {"East", 2.0f}, {"ESE", 2.5f},
+    {"SE", 3.0f},    {"SSE", 3.5f}, {"South", 4.0f}, {"SSW", 4.5f}, {"SW", 5.0f},   {"WSW", 5.5f},
+    {"West", 6.0f},  {"WNW", 6.5f}, {"NW", 7.0f},    {"NNW", 7.5f},
+};
+
+// A new row starts clean: no reading and no text of the station that held the
+// row before survives into this block.
+void Clear_row(StationData& r) {
+    r = StationData{};
+    for (float* f : {&r.lon, &r.lat, &r.distance, &r.distance_mi, &r.temp, &r.temp_f,
+                     &r.dewpoint, &r.dewpoint_f, &r.humidity, &r.humidity_pct, &r.wind_dir,
+                     &r.wind, &r.wind_mph, &r.gust, &r.gust_mph, &r.baro, &r.baro_in,
+                     &r.rain_rate, &r.rain_rate_in, &r.wind_chill, &r.heat_index, &r.tz_hours,
+                     &r.age_hours})
+        *f = Missing_value;
+}
+
+// Opens the row of a new block, or reopens the current one when the last block
+// was dropped (only that block gives way); false when the row limit leaves no
+// room.
+bool Start_row(Metar_parse_state& st) {
+    const bool reuse = st.reuse_row && No_rows >= 1;
+    st.reuse_row = false;
+    if (!reuse) {
+        if (No_rows >= Max_rows) {
+            st.row = nullptr;
+            return false;
+        }
+        ++No_rows;
+    }
+    st.row_no = No_rows;
+    st.row = &MesoData[No_rows];
+    st.row_has_lat = st.row_has_lon = false;
+    Clear_row(*st.row);
+    return true;
+}
+
+void Airport_start(Metar_parse_state& st, std::string_view trimmed) {
+    if (!Start_row(st)) return;
+    StationData& r = *st.row;
+    r.rain_rate = r.rain_rate_in = 0.0f;
+    std::string_view name = Text_from(trimmed, Key_text[Key_station].size());
+    r.id = name.empty() ? std::string_view("----") : name;
+}
+
+void Personal_start(Metar_parse_state& st, std::string_view trimmed) {
+    if (!Start_row(st)) return;
+    st.row->id = Text_from(trimmed, Key_text[Key_station_id].size());
+}
+
+void Set_missing(float& received, float& shown) { received = shown = Missing_value; }
+
+// A reading as received and converted; "N/A" or "NA" anywhere in the value, or
+// a number that is not finite, is not available. A value that is no number
+// reads as 0.
+void Reading(std::string_view value, int param_row, float& received, float& shown) {
+    if (Is_not_available(value)) return Set_missing(received, shown);
+    Decimal_read r = Read_decimal(value);
+    if (r.kind == Decimal_read::Not_finite || !Convert_reading(param_row, r.value, received, shown))
+        Set_missing(received, shown);
+}
+
+// Pressure outside 26 to 34 inches (bounds excluded), also a value that is no
+// number, is not available.
+void Pressure_reading(std::string_view value, StationData& r) {
+    Decimal_read v = Read_decimal(value);
+    if (Is_not_available(value) || v.kind == Decimal_read::Not_finite || !(v.value > 26.0) ||
+        !(v.value < 34.0) || !Convert_reading(Param_barometer, v.value, r.baro_in, r.baro))
+        Set_missing(r.baro_in, r.baro);
+}
+
+// A gust shown below the wind is raised to it, whichever of the two came first
+// in the block; the received gust keeps the feed's number.
+void Raise_gust(StationData& r) {
+    if (r.gust != Missing_value && r.wind != Missing_value && r.wind > r.gust) r.gust = r.wind;
+}
+
+// The distance from the location, once the block has given both coordinates,
+// whichever came first.
+void Update_distance(Metar_parse_state& st) {
+    StationData& r = *st.row;
+    if (!(st.row_has_lat && st.row_has_lon)) {
+        Set_missing(r.distance_mi, r.distance);
+        return;
+    }
+    float miles = Distance(r.lat, r.lon, Lat, Lon);
+    if (!Convert_reading(Param_distance, miles, r.distance_mi, r.distance))
+        Set_missing(r.distance_mi, r.distance);
+}
+
+void Coordinate(Metar_parse_state& st, std::string_view value, float& coordinate, bool& known) {
+    Decimal_read v = Read_decimal(value);
+    known = v.kind != Decimal_read::Not_finite;
+    coordinate = known ? static_cast<float>(v.value) : Missing_value;
+    Update_distance(st);
+}
+
+// "TZOFFSET:%f" at the start of the line: hours to add to local time for UTC,
+// 0 to below 24 (-7 gives 7, +1 gives 23). False when there is no number.
+bool Tz_offset(Metar_parse_state& st, std::string_view line) {
+    if (!Starts_with(line, Key_text[Key_tzoffset])) return false;
+    Decimal_read v = Read_decimal(line.substr(Key_text[Key_tzoffset].size()));
+    if (v.kind != Decimal_read::Finite) return false;
+    if (st.row) {
+        float hours = -static_cast<float>(v.value);
+        st.row->tz_hours = hours < 0.0f ? 24.0f - static_cast<float>(v.value) : hours;
+    }
+    return true;
+}
+
+// The keys of the current row (after the row starts and "TZOFFSET:").
+void Row_key(Metar_parse_state& st, Key k, std::string_view line) {
+    StationData& r = *st.row;
+    const std::size_t key_size = Key_text[k].size();
+    const std::string_view value = Text_from(line, key_size);
+    const std::string_view trimmed_value = Text_from(Trim(line), key_size);
+    switch (k) {
+    case Key_time:
+    case Key_date:
+        Observation_time(r, st.row_no == Live_station_no, value, st.now);
+        break;
+    case Key_city:
+        r.city = trimmed_value;
+        // A personal station without an id is dropped: the next block takes its row.
+        st.reuse_row = r.id.empty();
+        break;
+    case Key_neighborhood: r.neighborhood = trimmed_value; break;
+    case Key_url: r.url = trimmed_value; break;
+    case Key_url_text: r.url_text = trimmed_value; break;
+    case Key_lon: Coordinate(st, value, r.lon, st.row_has_lon); break;
+    case Key_lat: Coordinate(st, value, r.lat, st.row_has_lat); break;
+    case Key_temp_f: Reading(value, Param_temperature, r.temp_f, r.temp); break;
+    case Key_dewpoint_f: Reading(value, Param_temperature, r.dewpoint_f, r.dewpoint); break;
+    case Key_humidity: Reading(value, Param_humidity, r.humidity_pct, r.humidity); break;
+    case Key_wind_dir:
+        r.wind_dir_name = trimmed_value;
+        Wind_dir_value(trimmed_value, r.wind_dir);
+        break;
+    case Key_wind_mph:
+    case Key_wind:
+        Reading(value, Param_wind_speed, r.wind_mph, r.wind);
+        Raise_gust(r);
+        break;
+    case Key_wind_gust_mph:
+    case Key_wind_gust:
+        Reading(value, Param_wind_speed, r.gust_mph, r.gust);
+        Raise_gust(r);
+        break;
+    case Key_pressure_in:
+    case Key_pressure: Pressure_reading(value, r); break;
+    case Key_precip_rate: Reading(value, Param_rain_rate, r.rain_rate_in, r.rain_rate); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+bool Wind_dir_value(std::string_view name, float& eighths) {
+    for (const Wind_dir_row& row : Wind_dir_table) {
+        if (name == row.name) {
+            eighths = row.eighths;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Station_line(Metar_parse_state& st, std::string_view line) {
+    const unsigned keys = Keys_in(line);
+    if (keys == 0) return;
+    for (int k = 0; k < Key_count; ++k) {
+        if (!(keys & (1u << k))) continue;
+        switch (k) {
+        case Key_station:
+            if (!st.metar_seen) continue;
+            return Airport_start(st, Trim(line));
+        case Key_tzoffset:
+            if (!Tz_offset(st, line)) continue;
+            return;
+        case Key_station_id:
+            return Personal_start(st, Trim(line));
+        default:
+            if (st.row) Row_key(st, static_cast<Key>(k), line);
+            return;
+        }
+    }
+}
