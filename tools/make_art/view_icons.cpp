@@ -1,6 +1,7 @@
 // The view icons: live conditions, nearby stations, maps, radar and the two
 // advisory views.
 #include <QPolygonF>
+#include <QtMath>
 #include <cmath>
 
 #include "colours.h"
@@ -134,7 +135,7 @@ void Draw_radar(QPainter& p, const Pixel_grid& g) {
     p.drawEllipse(c, r * 0.55, r * 0.55);
     if (!g.small()) p.drawEllipse(c, r * 0.25, r * 0.25);
     p.drawEllipse(c, r - thin / 2, r - thin / 2);
-    const double a = beam * M_PI / 180.0;
+    const double a = qDegreesToRadians(static_cast<double>(beam));
     p.drawLine(c, c + (r - thin) * QPointF(std::cos(a), -std::sin(a)));
     Fill_circle(p, c + r * QPointF(-0.35, -0.5), std::max(1.0, 0.9 * g.k()), kEcho);
     Fill_circle(p, c + r * QPointF(0.45, 0.35), std::max(1.0, 0.9 * g.k()), kEcho);
