@@ -1,0 +1,136 @@
+#include "service/address_router.h"
+
+#include "service/feed_builder.h"
+#include "service/search_answers.h"
+#include "service/text_utils.h"
+#include "service/time_shift.h"
+
+namespace nimbrel_service {
+
+namespace {
+
+constexpr std::string_view kLocationPrefix = "auto/tessaly/";
+constexpr std::string_view kGlobalPrefix = "global/stations/";
+
+bool is_zip(std::string_view text) {
+    if (text.size() < 5) return false;
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    // ZIP+4 ("85377-1234") counts as its first five digits.
+    return text.size() == 5 || (text.size() == 10 && text[5] == '-');
+}
+
+// The place of a location address (the part after "auto/tessaly/"), or null.
+const Place* location_place(std::string_view rest, const SampleLibrary& library, bool& international) {
+    international = false;
+    if (starts_with(rest, kGlobalPrefix)) {
+        rest.remove_prefix(kGlobalPrefix.size());
+        if (!ends_with(rest, ".html")) return nullptr;
+        international = true;
+        return library.place_by_wmo(rest.substr(0, rest.size() - 5));
+    }
+    std::size_t slash = rest.find('/');
+    if (slash != std::string_view::npos) {
+        std::string_view city = rest.substr(slash + 1);
+        if (!ends_with(city, ".html")) return nullptr;
+        return library.place_by_city_and_state(city.substr(0, city.size() - 5), rest.substr(0, slash));
+    }
+    return is_zip(rest) ? library.place_by_zip(rest.substr(0, 5)) : nullptr;
+}
+
+bool is_one(const QueryParams& params, const std::string& key) {
+    return param(params, key) == "1";
+}
+
+FeedRequest feed_request(const QueryParams& params) {
+    FeedRequest request;
+    const bool any = has_param(params, "METAR") || has_param(params, "PWS") ||
+                     has_param(params, "almanac") || has_param(params, "5DayFct");
+    if (any) {
+        request.airports = is_one(params, "METAR");
+        request.personal = is_one(params, "PWS");
+        request.almanac = is_one(params, "almanac");
+        request.forecast = is_one(params, "5DayFct");
+    }
+    request.station = param(params, "STATION");
+    request.pws_station = param(params, "PWSSTATION");
+    return request;
+}
+
+// A favourite's address: a named station, or an international airport's
+// "?METAR=1" alone.
+bool asks_for_station(const QueryParams& params, bool international) {
+    if (has_param(params, "STATION") || has_param(params, "PWSSTATION")) return true;
+    return international && is_one(params, "METAR") && !has_param(params, "PWS") &&
+           !has_param(params, "5DayFct") && !has_param(params, "almanac");
+}
+
+std::string with_base(std::string text, const RouteContext& context) {
+    return replace_all(std::move(text), "{base}", context.base);
+}
+
+Answer promo_page(const Place& place, const RouteContext& context) {
+    std::string name = place.state.empty() ? place.city : place.city + ", " + place.state;
+    return html_answer(replace_all(context.library.page("promo.html"), "{place}", html_escape(name)));
+}
+
+Answer location_answer(const Place& place, bool international, const QueryParams& params,
+                       const RouteContext& context) {
+    if (has_param(params, "PROMO")) return promo_page(place, context);
+    if (is_one(params, "Warning")) {
+        return text_answer(context.library.advisory(context.advisory_level(place)));
+    }
+    const FeedParts parts = split_feed(place.feed);
+    const FeedRequest request = feed_request(params);
+    const bool station = asks_for_station(params, international);
+    std::string text = station ? build_station_answer(parts, request) : build_feed(parts, request);
+    if (text.empty()) return text_answer("station not found\n", 404);
+    return text_answer(with_base(shift_to_now(text, context.now, place.utc_offset_hours), context));
+}
+
+std::string upgrade_file(const RouteContext& context) {
+    std::string text = context.library.upgrade();
+    if (!context.latest_version.empty()) {
+        // Field 2 of the first line is the newest version.
+        std::size_t first = text.find(',');
+        std::size_t second = first == std::string::npos ? first : text.find(',', first + 1);
+        if (second != std::string::npos) text.replace(first + 1, second - first - 1, context.latest_version);
+    }
+    return with_base(std::move(text), context);
+}
+
+bool is_page_path(std::string_view path) {
+    return path.empty() || ends_with(path, ".html") || ends_with(path, ".asp") || ends_with(path, "/");
+}
+
+Answer plain_page(std::string_view path, const RouteContext& context) {
+    std::string title = path.empty() ? "Weather service home" : std::string(path);
+    return html_answer(replace_all(context.library.page("page.html"), "{title}", html_escape(title)));
+}
+
+}  // namespace
+
+Answer route(std::string_view path, const QueryParams& params, const RouteContext& context) {
+    const SampleLibrary& library = context.library;
+    if (starts_with(path, kLocationPrefix)) {
+        bool international = false;
+        const Place* place = location_place(path.substr(kLocationPrefix.size()), library, international);
+        if (place) return location_answer(*place, international, params, context);
+        if (!is_page_path(path) || has_param(params, "METAR") || has_param(params, "Warning")) {
+            return html_answer(library.search_page("city_not_found.html"), 404);
+        }
+    }
+    if (path == "cgi-bin/findweather/getForecast") return answer_search(library, param(params, "query"));
+    if (path == "autoasp/tessaly/brandprefs.php") {
+        return text_answer(with_base(library.brand(param(params, "brand")), context));
+    }
+    if (path == "autoasp/downloads/upgrade.html") return text_answer(upgrade_file(context));
+    if (path == "Nimbrel/banner.html") return html_answer(library.page("banner.html"));
+    if (path == "Nimbrel/TessalyWeather.html") return html_answer(library.page("logo.html"));
+    if (auto picture = picture_for(path, params)) return gif_answer(context.pictures.get(*picture));
+    if (is_page_path(path)) return plain_page(path, context);
+    return text_answer("Not Found\n", 404);
+}
+
+}  // namespace nimbrel_service

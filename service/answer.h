@@ -1,0 +1,21 @@
+// One answer of the sample service, before any fault mode changes it.
+#pragma once
+
+#include <string>
+
+namespace nimbrel_service {
+
+struct Answer {
+    int status = 200;
+    std::string content_type = "text/plain";
+    std::string body;
+};
+
+// Feeds, lists and other key-and-value texts.
+Answer text_answer(std::string body, int status = 200);
+// Pages meant for a browser view or the user's web browser.
+Answer html_answer(std::string body, int status = 200);
+// Map, radar and advisory pictures.
+Answer gif_answer(std::string bytes);
+
+}  // namespace nimbrel_service
