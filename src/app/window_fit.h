@@ -4,6 +4,9 @@
 
 constexpr int Max_window_height = 620;
 constexpr int Max_window_width = 795;
+// The view area below the menu bar and toolbar.
+constexpr int View_area_height = 554;
+constexpr int Chrome_height = Max_window_height - View_area_height;
 // Room above the stations table: the header allowance plus a margin.
 constexpr int Table_header_allowance = 150;
 

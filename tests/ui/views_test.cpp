@@ -107,3 +107,14 @@ TEST_F(Views, RefreshRedrawsTheCurrentView) {
     EXPECT_TRUE(Panel_visible(PanelRadar));
     Expect_only_checked(View_radar);
 }
+
+TEST_F(Views, ChildPanelsSitWhereTheirFormsPutThemAndFitTheWindow) {
+    EXPECT_EQ(Panel_widget(PanelBanner)->pos(), QPoint(164, 0));
+    EXPECT_EQ(Panel_widget(PanelLive)->pos(), QPoint(0, 64));
+    EXPECT_EQ(Panel_widget(PanelStatus)->pos(), QPoint(0, 530));
+    QWidget* area = Panel_content(PanelMenu);
+    for (int p : {PanelStatus, PanelWebmap, PanelLive, PanelNet, PanelMaps, PanelRadar, PanelAlert,
+                  PanelWarning, PanelAlarm, PanelBanner, PanelLogo, PanelRlogo, PanelBrandicon})
+        EXPECT_TRUE(area->rect().contains(Panel_widget(p)->geometry()))
+            << Panel_widget(p)->objectName().toStdString();
+}

@@ -19,12 +19,6 @@
 
 namespace {
 
-// The height of the window's chrome around the view area: menu bar, toolbar.
-int Chrome_height(QMainWindow* main) {
-    auto* scroll = qobject_cast<QScrollArea*>(main->centralWidget());
-    return scroll ? main->height() - scroll->viewport()->height() : 0;
-}
-
 class Window_events : public QObject {
 public:
     using QObject::QObject;
@@ -108,10 +102,10 @@ void Resize_panel() {
             QWidget* net = Panel_widget(PanelNet);
             net->resize(net->width(), table_height);
         }
-        const int area = std::max(Max_window_height - Chrome_height(main),
-                                  stations_view ? table_height + Table_header_allowance -
-                                                      Chrome_height(main)
-                                                : 0);
+        const int area =
+            stations_view
+                ? std::max(View_area_height, table_height + Table_header_allowance - Chrome_height)
+                : View_area_height;
         scroll->widget()->resize(Max_window_width, area);
         scroll->setHorizontalScrollBarPolicy(fit.horizontal_bar ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,8 @@
 #include "app/ui/panels.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QMainWindow>
 #include <QPointer>
 #include <QResource>
@@ -55,12 +57,34 @@ int Panel_handle_of(const QWidget* w) {
 
 namespace {
 
-int Adopt(QWidget* w, QWidget* parent_widget) {
+// The top-left corner the form gives its panel (the form loader keeps only
+// the size of a top-level form).
+QPoint Form_position(const QByteArray& form) {
+    QXmlStreamReader xml(form);
+    bool in_geometry = false;
+    int x = 0, y = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("property")) {
+            if (in_geometry) break;
+            in_geometry = xml.attributes().value("name") == QLatin1String("geometry");
+        } else if (in_geometry && xml.name() == QLatin1String("x")) {
+            x = xml.readElementText().toInt();
+        } else if (in_geometry && xml.name() == QLatin1String("y")) {
+            y = xml.readElementText().toInt();
+            break;
+        }
+    }
+    return {x, y};
+}
+
+int Adopt(QWidget* w, QWidget* parent_widget, QPoint place = {}) {
     if (parent_widget) {
         // A child panel keeps the place its form gives it inside the parent.
-        const QRect place = w->geometry();
+        const QSize size = w->size();
         w->setParent(parent_widget, Qt::Widget);
-        w->setGeometry(place);
+        w->setGeometry(QRect(place, size));
     } else {
         w->setParent(nullptr, w->windowFlags() | Qt::Window);
     }
@@ -87,12 +111,15 @@ int LoadPanel(int parent, const QString& name) {
         parent_widget = Panel_content(parent);
         if (!parent_widget) return -2;
     }
-    QFile form(QStringLiteral(":/panels/%1.ui").arg(name));
-    if (!form.open(QIODevice::ReadOnly)) return -3;
+    QFile file(QStringLiteral(":/panels/%1.ui").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) return -3;
+    QByteArray form = file.readAll();
+    QBuffer buffer(&form);
+    buffer.open(QIODevice::ReadOnly);
     Panel_loader loader;
-    QWidget* w = loader.load(&form, parent_widget);
+    QWidget* w = loader.load(&buffer, parent_widget);
     if (!w) return -4;
-    return Adopt(w, parent_widget);
+    return Adopt(w, parent_widget, Form_position(form));
 }
 
 int DisplayPanel(int panel) {
