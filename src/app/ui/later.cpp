@@ -1,6 +1,5 @@
 #include "app/ui/later.h"
 
-int Conversion_menu_callback() { return 0; }
 int Csv_menu_callback() { return 0; }
 void Discard_csv_panel() {}
 int Start_hidden = 0;
@@ -24,12 +23,12 @@ void Update_map(int) {}
 void Update_nexrad(int) {}
 void Severe_map_update() {}
 void Refresh_all() {}
+void Update_all() {}
 void Start_three_second_timer() {}
 void Refresh_menu() { Refresh_all(); }
 void About_menu() {}
 void Tessaly_menu() {}
 void Corvane_menu() {}
-void Conversion_menu() {}
 void Csv_menu() {}
 void Program_menu() {}
 void Location_callback() {}

@@ -1,12 +1,10 @@
 #pragma once
 #include <string>
 // Operations of the program that the application shell calls but that belong
-// to the features built on top of it: saved panel states, units, CSV export,
+// to the features built on top of it: saved panel states, CSV export,
 // program options, alarms, brand, tray, maps and the scheduler. Each lives
 // here until its feature provides it.
 
-// Units (restored at start-up, then the panel is discarded).
-int Conversion_menu_callback();
 // CSV export settings.
 int Csv_menu_callback();
 void Discard_csv_panel();
@@ -38,13 +36,13 @@ void Update_nexrad(int animate);
 void Severe_map_update();
 // Scheduler.
 void Refresh_all();
+void Update_all();
 void Start_three_second_timer();
 // Menu commands.
 void Refresh_menu();
 void About_menu();
 void Tessaly_menu();
 void Corvane_menu();
-void Conversion_menu();
 void Csv_menu();
 void Program_menu();
 // Location settings panel commands.

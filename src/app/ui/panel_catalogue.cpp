@@ -1,6 +1,7 @@
 #include "app/ui/panel_catalogue.h"
 
 #include "app/ui/app_panels.h"
+#include "calc/ui/units_controls.h"
 
 const std::vector<Declared_panel>& Panel_catalogue() {
     static const std::vector<Declared_panel> catalogue = {
@@ -31,6 +32,26 @@ const std::vector<Declared_panel>& Panel_catalogue() {
          {{about_panel::Version, "QLabel"},
           {about_panel::Last_version, "QLabel"},
           {about_panel::Close, "QPushButton"}}},
+        {"units",
+         {{units_panel::Temp_f, "QRadioButton"},
+          {units_panel::Temp_c, "QRadioButton"},
+          {units_panel::Wind_mph, "QRadioButton"},
+          {units_panel::Wind_kts, "QRadioButton"},
+          {units_panel::Wind_kmh, "QRadioButton"},
+          {units_panel::Wind_ms, "QRadioButton"},
+          {units_panel::Baro_in, "QRadioButton"},
+          {units_panel::Baro_mm, "QRadioButton"},
+          {units_panel::Baro_mb, "QRadioButton"},
+          {units_panel::Baro_hpa, "QRadioButton"},
+          {units_panel::Rain_rate_in, "QRadioButton"},
+          {units_panel::Rain_rate_mm, "QRadioButton"},
+          {units_panel::Distance_miles, "QRadioButton"},
+          {units_panel::Distance_km, "QRadioButton"},
+          {units_panel::Rainfall_in, "QRadioButton"},
+          {units_panel::Rainfall_mm, "QRadioButton"},
+          {units_panel::Date_style, "QCheckBox"},
+          {units_panel::Time_style, "QCheckBox"},
+          {units_panel::Close, "QPushButton"}}},
         {"live", {}}, {"net", {}}, {"maps", {}}, {"radar", {}}, {"alert", {}},
         {"warning", {}}, {"alarm", {}}, {"iconselect", {}}, {"icon", {}},
     };

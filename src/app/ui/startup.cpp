@@ -24,6 +24,7 @@
 #include "app/ui/toolbar.h"
 #include "app/ui/tray.h"
 #include "app/ui/views.h"
+#include "calc/ui/units_panel.h"
 #include "feed/records.h"
 
 #ifndef NIMBREL_SHARE_DIR

@@ -16,6 +16,7 @@
 #include "app/ui/panel_state.h"
 #include "app/ui/panels.h"
 #include "app/ui/toolbar.h"
+#include "calc/ui/units_panel.h"
 #include "feed/records.h"
 #include "feed/ui/location_settings.h"
 
