@@ -6,6 +6,7 @@
 
 #include "service/canvas.h"
 #include "service/gif_encoder.h"
+#include "service/picture_terrain.h"
 #include "service/text_utils.h"
 
 namespace nimbrel_service {
@@ -66,61 +67,20 @@ const Palette& palette() {
     return colours;
 }
 
-// FNV-1a, for seeds drawn from codes.
-std::uint32_t seed_of(std::string_view text) {
-    std::uint32_t h = 2166136261u;
-    for (char c : text) {
-        h ^= static_cast<std::uint8_t>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
-
-double seed_angle(std::uint32_t seed, int salt) {
-    return static_cast<double>((seed >> (salt % 24)) % 1000) / 1000.0 * 2.0 * M_PI;
-}
-
-// A cheap repeatable noise value in [0, 1) for a grid point.
-double noise(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 374761393u) ^
-                      (static_cast<std::uint32_t>(y) * 668265263u);
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<double>((h ^ (h >> 16)) & 0xFFFF) / 65536.0;
-}
-
-// Land (true) and water of an area: smooth blobs, mostly land.
-std::vector<bool> land_mask(std::uint32_t seed, double land_share) {
-    std::vector<bool> land(static_cast<std::size_t>(kWidth) * kHeight);
-    const double a = seed_angle(seed, 0), b = seed_angle(seed, 7), c = seed_angle(seed, 13);
-    const double threshold = 1.0 - 2.0 * land_share;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            double v = 0.45 * std::sin(x * 0.0090 + a) + 0.40 * std::cos(y * 0.0120 - b) +
-                       0.30 * std::sin((x + y) * 0.0070 + c) + 0.15 * std::cos(x * 0.031 - y * 0.027 + a);
-            land[static_cast<std::size_t>(y) * kWidth + x] = v > threshold * 0.9;
-        }
-    }
-    return land;
-}
-
-bool is_land(const std::vector<bool>& land, int x, int y) {
-    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return false;
-    return land[static_cast<std::size_t>(y) * kWidth + x];
-}
-
 // Coast lines and wavy state or county borders over the land.
-void draw_outlines(Canvas& canvas, const std::vector<bool>& land, std::uint32_t seed) {
+void draw_outlines(Canvas& canvas, const LandMask& land, std::uint32_t seed) {
     const double a = seed_angle(seed, 3);
+    std::vector<int> column_shift(kWidth);
+    for (int x = 0; x < kWidth; ++x) column_shift[x] = static_cast<int>(10.0 * std::sin(x * 0.038 - a));
     for (int y = kTitleHeight; y < kLegendTop; ++y) {
+        const int row_shift = static_cast<int>(14.0 * std::sin(y * 0.045 + a));
         for (int x = 0; x < kWidth; ++x) {
-            if (!is_land(land, x, y)) continue;
-            bool coast = !is_land(land, x + 1, y) || !is_land(land, x - 1, y) ||
-                         !is_land(land, x, y + 1) || !is_land(land, x, y - 1);
-            int bx = static_cast<int>(x + 14.0 * std::sin(y * 0.045 + a)) + 1000;
-            int by = static_cast<int>(y + 10.0 * std::sin(x * 0.038 - a)) + 1000;
+            if (!land.is_land(x, y)) continue;
+            bool coast = !land.is_land(x + 1, y) || !land.is_land(x - 1, y) ||
+                         !land.is_land(x, y + 1) || !land.is_land(x, y - 1);
             if (coast) {
                 canvas.set(x, y, kCoast);
-            } else if (bx % 107 == 0 || by % 89 == 0) {
+            } else if ((x + row_shift + 1000) % 107 == 0 || (y + column_shift[x] + 1000) % 89 == 0) {
                 canvas.set(x, y, kBorder);
             }
         }
@@ -154,14 +114,6 @@ void draw_scale_legend(Canvas& canvas, const char* low, const char* high) {
     canvas.text(x + 16 * 24 + 10, kLegendTop + 5, high, kWhite);
 }
 
-// A smooth field in about [0, 1] that drifts with the frame's phase.
-double field(double x, double y, double phase, std::uint32_t seed) {
-    const double a = seed_angle(seed, 2), b = seed_angle(seed, 11);
-    return 0.5 + 0.22 * std::sin(x * 0.0105 + a + phase) * std::cos(y * 0.0131 - b) +
-           0.16 * std::sin((x + 1.7 * y) * 0.0063 + b - 0.7 * phase) +
-           0.10 * std::cos((x - y) * 0.021 + 1.3 * a + 1.4 * phase);
-}
-
 std::uint8_t scale_colour(double v) {
     int band = static_cast<int>(v * 16.0);
     if (band < 0) band = 0;
@@ -170,55 +122,47 @@ std::uint8_t scale_colour(double v) {
 }
 
 // Colour bands of a quantity over the land (and the sea for jet stream and
-// visibility), drawn in 2 x 2 blocks.
-void paint_field(Canvas& canvas, const std::vector<bool>& land, const std::string& type,
-                 std::uint32_t seed, int frame) {
+// visibility).
+void paint_field(Canvas& canvas, const LandMask& land, const std::string& type, std::uint32_t seed,
+                 int frame) {
     const bool everywhere = type == "jt" || type == "vs";
     const double tilt = type == "st" || type == "hi" ? 0.35 : type == "wc" || type == "snow" ? -0.35 : 0.0;
-    const double phase = 0.35 * frame;
-    for (int y = kTitleHeight; y < kLegendTop; y += 2) {
-        for (int x = 0; x < kWidth; x += 2) {
-            double v = field(x, y, phase, seed) + tilt * (static_cast<double>(y) / kHeight - 0.5);
-            for (int dy = 0; dy < 2; ++dy) {
-                for (int dx = 0; dx < 2; ++dx) {
-                    bool over_land = is_land(land, x + dx, y + dy);
-                    canvas.set(x + dx, y + dy, over_land || everywhere ? scale_colour(v) : kWater);
-                }
-            }
+    const SmoothField field(kWidth, kHeight, seed, 0.35 * frame);
+    for (int y = kTitleHeight; y < kLegendTop; ++y) {
+        const double row_tilt = tilt * (static_cast<double>(y) / kHeight - 0.5);
+        for (int x = 0; x < kWidth; ++x) {
+            bool shown = everywhere || land.is_land(x, y);
+            canvas.set(x, y, shown ? scale_colour(field.at(x, y) + row_tilt) : kWater);
         }
     }
 }
 
 // Cloud tops seen from a satellite: greys over land and sea.
-void paint_satellite(Canvas& canvas, const std::vector<bool>& land, bool infrared,
-                     std::uint32_t seed, int frame) {
-    const double phase = 0.3 * frame;
-    for (int y = kTitleHeight; y < kLegendTop; y += 2) {
-        for (int x = 0; x < kWidth; x += 2) {
-            double cloud = field(x * 1.6, y * 1.6, phase, seed) + 0.08 * noise(x / 2, y / 2, seed);
-            for (int dy = 0; dy < 2; ++dy) {
-                for (int dx = 0; dx < 2; ++dx) {
-                    std::uint8_t base = infrared ? static_cast<std::uint8_t>(is_land(land, x + dx, y + dy) ? kGrey + 6 : kGrey + 3)
-                                                 : (is_land(land, x + dx, y + dy) ? kLand : kWater);
-                    std::uint8_t colour = base;
-                    if (cloud > 0.55) {
-                        int grey = static_cast<int>((cloud - 0.55) * 70.0) + 14;
-                        colour = static_cast<std::uint8_t>(kGrey + (grey > 31 ? 31 : grey));
-                    }
-                    canvas.set(x + dx, y + dy, colour);
-                }
+void paint_satellite(Canvas& canvas, const LandMask& land, bool infrared, std::uint32_t seed, int frame) {
+    const SmoothField field(kWidth, kHeight, seed, 0.3 * frame, 1.6);
+    for (int y = kTitleHeight; y < kLegendTop; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool on_land = land.is_land(x, y);
+            std::uint8_t colour = infrared ? static_cast<std::uint8_t>(on_land ? kGrey + 6 : kGrey + 3)
+                                           : (on_land ? kLand : kWater);
+            double cloud = field.at(x, y) + 0.08 * noise(x / 2, y / 2, seed);
+            if (cloud > 0.55) {
+                int grey = static_cast<int>((cloud - 0.55) * 70.0) + 14;
+                colour = static_cast<std::uint8_t>(kGrey + (grey > 31 ? 31 : grey));
             }
+            canvas.set(x, y, colour);
         }
     }
 }
 
 // Isobars of a pressure field with a cold and a warm front across it.
-void paint_fronts(Canvas& canvas, const std::vector<bool>& land, std::uint32_t seed, int frame) {
+void paint_fronts(Canvas& canvas, const LandMask& land, std::uint32_t seed, int frame) {
+    const SmoothField field(kWidth, kHeight, seed, 0.2 * frame);
     for (int y = kTitleHeight; y < kLegendTop; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            double p = field(x, y, 0.2 * frame, seed) * 8.0;
+            double p = field.at(x, y) * 8.0;
             bool isobar = std::fabs(p - std::round(p)) < 0.035;
-            canvas.set(x, y, isobar ? kIsobar : is_land(land, x, y) ? kLand : kWater);
+            canvas.set(x, y, isobar ? kIsobar : land.is_land(x, y) ? kLand : kWater);
         }
     }
     const double a = seed_angle(seed, 5);
@@ -256,19 +200,25 @@ std::uint8_t echo_level(double intensity) {
     return level < 0 ? 0 : static_cast<std::uint8_t>(kEcho + level);
 }
 
-void paint_radar(Canvas& canvas, const std::vector<bool>& land, std::uint32_t seed, int frame) {
-    const auto cells = echo_cells(seed, frame);
-    for (int y = kTitleHeight; y < kLegendTop; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            double intensity = 0.0;
-            for (const auto& cell : cells) {
+void paint_radar(Canvas& canvas, const LandMask& land, std::uint32_t seed, int frame) {
+    std::vector<double> intensity(static_cast<std::size_t>(kWidth) * kHeight, 0.0);
+    for (const auto& cell : echo_cells(seed, frame)) {
+        const int r = static_cast<int>(cell.radius) + 1;
+        for (int y = static_cast<int>(cell.y) - r; y <= static_cast<int>(cell.y) + r; ++y) {
+            for (int x = static_cast<int>(cell.x) - r; x <= static_cast<int>(cell.x) + r; ++x) {
+                if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
                 double dx = x - cell.x, dy = y - cell.y;
                 double d2 = (dx * dx + dy * dy) / (cell.radius * cell.radius);
-                if (d2 < 1.0) intensity += cell.strength * (1.0 - d2);
+                if (d2 < 1.0) intensity[static_cast<std::size_t>(y) * kWidth + x] += cell.strength * (1.0 - d2);
             }
-            if (intensity > 0.0) intensity += 0.12 * (noise(x / 3, y / 3, seed + frame) - 0.5);
-            std::uint8_t echo = echo_level(intensity);
-            canvas.set(x, y, echo ? echo : is_land(land, x, y) ? kRadarLand : kRadarWater);
+        }
+    }
+    for (int y = kTitleHeight; y < kLegendTop; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            double value = intensity[static_cast<std::size_t>(y) * kWidth + x];
+            if (value > 0.0) value += 0.12 * (noise(x / 3, y / 3, seed + frame) - 0.5);
+            std::uint8_t echo = echo_level(value);
+            canvas.set(x, y, echo ? echo : land.is_land(x, y) ? kRadarLand : kRadarWater);
         }
     }
 }
@@ -287,7 +237,7 @@ std::string upper(std::string text) {
     return text;
 }
 
-Canvas paint_map_frame(const PictureRequest& request, const std::vector<bool>& land, int frame) {
+Canvas paint_map_frame(const PictureRequest& request, const LandMask& land, int frame) {
     Canvas canvas(kWidth, kHeight, kWater);
     const std::uint32_t seed = seed_of(request.area + "/" + request.type);
     const std::string& type = request.type;
@@ -309,7 +259,7 @@ Canvas paint_map_frame(const PictureRequest& request, const std::vector<bool>& l
     return canvas;
 }
 
-Canvas paint_radar_frame(const PictureRequest& request, const std::vector<bool>& land, int frame) {
+Canvas paint_radar_frame(const PictureRequest& request, const LandMask& land, int frame) {
     Canvas canvas(kWidth, kHeight, kRadarLand);
     paint_radar(canvas, land, seed_of("radar/" + request.area), frame);
     draw_radar_legend(canvas);
@@ -326,11 +276,11 @@ Canvas paint_radar_frame(const PictureRequest& request, const std::vector<bool>&
     return canvas;
 }
 
-Canvas paint_severe(const PictureRequest& request, const std::vector<bool>& land) {
+Canvas paint_severe(const PictureRequest& request, const LandMask& land) {
     Canvas canvas(kWidth, kHeight, kWater);
     for (int y = kTitleHeight; y < kLegendTop; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            if (is_land(land, x, y)) canvas.set(x, y, kLandGrey);
+            if (land.is_land(x, y)) canvas.set(x, y, kLandGrey);
         }
     }
     const std::uint32_t seed = seed_of("severe/" + std::to_string(static_cast<int>(request.kind)));
@@ -373,10 +323,10 @@ Canvas paint_severe(const PictureRequest& request, const std::vector<bool>& land
 
 Canvas paint_tropical() {
     Canvas canvas(kWidth, kHeight, kWater);
-    const auto land = land_mask(seed_of("atlantic"), 0.25);
+    const LandMask land(kWidth, kHeight, seed_of("atlantic"), 0.25);
     for (int y = kTitleHeight; y < kLegendTop; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            if (is_land(land, x, y) && x < 260) canvas.set(x, y, kLandGrey);
+            if (land.is_land(x, y) && x < 260) canvas.set(x, y, kLandGrey);
         }
     }
     const int cx = 430, cy = 250;
@@ -411,19 +361,19 @@ std::string paint_picture(const PictureRequest& request) {
     std::vector<Canvas> frames;
     switch (request.kind) {
         case PictureKind::Map: {
-            const auto land = land_mask(seed_of(request.area), request.area == "us" ? 0.8 : 0.65);
+            const LandMask land(kWidth, kHeight, seed_of(request.area), request.area == "us" ? 0.8 : 0.65);
             for (int f = 0; f < request.frames; ++f) frames.push_back(paint_map_frame(request, land, f));
             break;
         }
         case PictureKind::RegionalRadar:
         case PictureKind::SiteRadar: {
-            const auto land = land_mask(seed_of(request.area), 0.7);
+            const LandMask land(kWidth, kHeight, seed_of(request.area), 0.7);
             for (int f = 0; f < request.frames; ++f) frames.push_back(paint_radar_frame(request, land, f));
             break;
         }
         case PictureKind::Tropical: frames.push_back(paint_tropical()); break;
         case PictureKind::BrandIcon: frames.push_back(paint_brand_icon()); break;
-        default: frames.push_back(paint_severe(request, land_mask(seed_of("us"), 0.8))); break;
+        default: frames.push_back(paint_severe(request, LandMask(kWidth, kHeight, seed_of("us"), 0.8))); break;
     }
     picture.width = frames.front().width();
     picture.height = frames.front().height();
