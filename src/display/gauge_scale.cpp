@@ -10,7 +10,7 @@ bool Is_no_reading(double value) {
 }
 
 double Scale_fraction(double value, double low, double high) {
-    if (Is_no_reading(value) || std::isnan(low) || std::isnan(high)) return 0.0;
+    if (Is_no_reading(value) || !std::isfinite(low) || !std::isfinite(high)) return 0.0;
     if (low > high) std::swap(low, high);
     if (value <= low) return 0.0;
     if (value >= high) return 1.0;

@@ -11,7 +11,8 @@ bool Is_no_reading(double value);
 // 0 at `low` and 1 at `high`. A value beyond either end sits at that end, so
 // a gauge never draws outside its scale. The ends may come in either order
 // (a scale is often set one end at a time); an empty scale puts a value at or
-// below it at 0 and one above it at 1. A value with no reading gives 0.
+// below it at 0 and one above it at 1. A value with no reading, or a scale
+// with an end that is not a finite number, gives 0.
 double Scale_fraction(double value, double low, double high);
 
 // A round step for labelled ticks (1, 2 or 5 times a power of ten) along a
