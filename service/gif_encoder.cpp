@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-// Layout and LZW coding follow the GIF89a specification (CompuServe, 1990):
-// 8-bit minimum code size, codes written least significant bit first, the
-// code width growing to 12 bits and a clear code when the table is full.
+// Layout and LZW coding follow "Graphics Interchange Format, Version 89a"
+// (CompuServe, 1990): 8-bit minimum code size, codes written least
+// significant bit first, the code width growing to 12 bits and a clear code
+// when the table is full.
 
 namespace nimbrel_service {
 
