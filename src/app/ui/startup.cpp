@@ -24,6 +24,7 @@
 #include "app/ui/toolbar.h"
 #include "app/ui/tray.h"
 #include "app/ui/views.h"
+#include "display/ui/painted_widgets.h"
 #include "calc/ui/units_panel.h"
 #include "feed/records.h"
 
@@ -42,6 +43,7 @@ const char* const Support_file_error =
     "information on creating a shortcut.";
 
 void Register_program_widgets() {
+    Register_painted_widgets();
     Panel_loader::Register_widget(QStringLiteral("BrowserView"),
                                   [](QWidget* parent) { return new BrowserView(parent); });
 }
