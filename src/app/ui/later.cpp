@@ -39,3 +39,10 @@ void LogoChange(long, long) {}
 void RlogoChange(long, long) {}
 void BrandiconChange(long, long) {}
 std::string Display_name() { return "Nimbrel"; }
+#include "app/ui/feeds.h"
+int Connected_to_the_internet() { return 1; }
+void Update_metar() {}
+void Update_warning() {}
+void Update_fav(int) {}
+void Update_sponsor() {}
+void Update_upgrade() {}
