@@ -1,6 +1,7 @@
 #include "feed/body_keys.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "calc/units.h"
@@ -9,6 +10,9 @@
 #include "feed/feed_values.h"
 
 namespace {
+
+// The first bytes of the keys below.
+constexpr char Body_key_initials[] = "MFIARYDHL";
 
 // "Key:%s": the first word after a key that starts the line.
 bool Key_word(std::string_view line, std::string_view key, std::string_view& word) {
@@ -97,6 +101,10 @@ bool Forecast_line(Metar_parse_state& st, std::string_view line) {
 }  // namespace
 
 bool Body_line(Metar_parse_state& st, std::string_view line) {
+    // Every key here stands at the start of the line; most lines are station
+    // keys, so look at the first byte before anything else.
+    if (line.empty() || !std::memchr(Body_key_initials, line[0], sizeof Body_key_initials - 1))
+        return false;
     if (Starts_with(line, "METAR:")) {
         st.metar_seen = true;
         st.in_forecast = false;

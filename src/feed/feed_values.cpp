@@ -113,14 +113,6 @@ bool Read_decimal_whole_number(std::string_view s, std::int64_t& value) {
 
 bool Is_not_available(std::string_view s) { return Contains(s, "N/A") || Contains(s, "NA"); }
 
-bool Starts_with(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-bool Contains(std::string_view s, std::string_view part) {
-    return s.find(part) != std::string_view::npos;
-}
-
 std::string_view Text_from(std::string_view line, std::size_t offset) {
     return offset < line.size() ? line.substr(offset) : std::string_view();
 }

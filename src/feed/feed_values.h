@@ -33,8 +33,16 @@ bool Read_decimal_whole_number(std::string_view s, std::int64_t& value);
 // The feed's not-available mark: "N/A" or "NA" anywhere in the text.
 bool Is_not_available(std::string_view s);
 
-bool Starts_with(std::string_view s, std::string_view prefix);
-bool Contains(std::string_view s, std::string_view part);
+inline bool Starts_with(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (s[i] != prefix[i]) return false;
+    return true;
+}
+
+inline bool Contains(std::string_view s, std::string_view part) {
+    return s.find(part) != std::string_view::npos;
+}
 
 // The text that starts `offset` bytes into `line` (empty when the line is
 // shorter).

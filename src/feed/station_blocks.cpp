@@ -25,6 +25,19 @@ constexpr std::string_view Key_text[Key_count] = {
     "Wind:", "WindGustMPH:", "WindGust:", "PressureIn:", "Pressure:", "PrecipRate:",
 };
 
+// Keys by the byte before their colon: bit k of entry c is set when key k
+// ends in c and ':'.
+struct Key_index {
+    unsigned by_last[256] = {};
+    constexpr Key_index() {
+        for (int k = 0; k < Key_count; ++k) {
+            const std::string_view key = Key_text[k];
+            by_last[static_cast<unsigned char>(key[key.size() - 2])] |= 1u << k;
+        }
+    }
+};
+constexpr Key_index Keys_by_last{};
+
 // Every key ends with a colon, so the keys a line contains all end at one of
 // its colons: one pass over the colons finds them all.
 unsigned Keys_in(std::string_view line) {
@@ -32,12 +45,18 @@ unsigned Keys_in(std::string_view line) {
     const char* p = line.data();
     const char* end = p + line.size();
     while ((p = static_cast<const char*>(std::memchr(p, ':', end - p))) != nullptr) {
-        std::size_t upto = static_cast<std::size_t>(p - line.data()) + 1;
-        for (int k = 0; k < Key_count; ++k) {
-            std::size_t n = Key_text[k].size();
-            if (n <= upto && line[upto - 2] == Key_text[k][n - 2] &&
-                line.compare(upto - n, n, Key_text[k]) == 0)
-                found |= 1u << k;
+        const std::size_t upto = static_cast<std::size_t>(p - line.data()) + 1;
+        unsigned candidates =
+            upto >= 2 ? Keys_by_last.by_last[static_cast<unsigned char>(p[-1])] & ~found : 0;
+        while (candidates) {
+            const int k = __builtin_ctz(candidates);
+            candidates &= candidates - 1;
+            const std::string_view key = Key_text[k];
+            if (key.size() > upto) continue;
+            const char* at = line.data() + (upto - key.size());
+            std::size_t i = key.size() - 2;  // the last two bytes already match
+            while (i > 0 && at[i - 1] == key[i - 1]) --i;
+            if (i == 0) found |= 1u << k;
         }
         ++p;
     }
@@ -58,7 +77,12 @@ constexpr Wind_dir_row Wind_dir_table[] = {
 // A new row starts clean: no reading and no text of the station that held the
 // row before survives into this block.
 void Clear_row(StationData& r) {
-    r = StationData{};
+    for (auto* t : {&r.id, &r.date_text, &r.time_text, &r.wind_dir_name}) t->clear();
+    r.city.clear();
+    r.neighborhood.clear();
+    r.url.clear();
+    r.url_text.clear();
+    r.obs_time = No_obs_time;
     for (float* f : {&r.lon, &r.lat, &r.distance, &r.distance_mi, &r.temp, &r.temp_f,
                      &r.dewpoint, &r.dewpoint_f, &r.humidity, &r.humidity_pct, &r.wind_dir,
                      &r.wind, &r.wind_mph, &r.gust, &r.gust_mph, &r.baro, &r.baro_in,
@@ -218,10 +242,9 @@ bool Wind_dir_value(std::string_view name, float& eighths) {
 }
 
 void Station_line(Metar_parse_state& st, std::string_view line) {
-    const unsigned keys = Keys_in(line);
-    if (keys == 0) return;
-    for (int k = 0; k < Key_count; ++k) {
-        if (!(keys & (1u << k))) continue;
+    // The keys the line contains, tried in their order.
+    for (unsigned keys = Keys_in(line); keys != 0; keys &= keys - 1) {
+        const int k = __builtin_ctz(keys);
         switch (k) {
         case Key_station:
             if (!st.metar_seen) continue;

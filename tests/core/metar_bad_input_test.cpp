@@ -36,6 +36,8 @@ TEST_F(Metar_test, GarbageWithoutHeaderKeepsTheRecords) {
     // often enough to matter, and none of them is "RADREGION:".
     std::string garbage = Random_bytes(10 << 20, 7);
     EXPECT_EQ(Parse(garbage), 0);
+    EXPECT_EQ(City, "Phoenix");
+    EXPECT_FLOAT_EQ(Lat, 33.43f);
     EXPECT_EQ(MesoData[1].id, "KPHX");
     EXPECT_FALSE(actions.Called("Update_meso_table"));
 }
