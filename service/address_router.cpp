@@ -100,8 +100,13 @@ std::string upgrade_file(const RouteContext& context) {
     return with_base(std::move(text), context);
 }
 
+// Web pages the program opens in a browser: service links, station pages,
+// the street map ("maps/map.adp").
 bool is_page_path(std::string_view path) {
-    return path.empty() || ends_with(path, ".html") || ends_with(path, ".asp") || ends_with(path, "/");
+    for (std::string_view ending : {".html", ".asp", ".adp", ".php", "/"}) {
+        if (ends_with(path, ending)) return true;
+    }
+    return path.empty();
 }
 
 Answer plain_page(std::string_view path, const RouteContext& context) {

@@ -36,7 +36,7 @@ struct RouteContext {
 //   data/640x480/..., data/severe/..., data/images/tropical.gif,
 //   cgi-bin/radar/CRVNIDS?..., Nimbrel/linkicon.gif: pictures
 //   Nimbrel/banner.html, Nimbrel/TessalyWeather.html: brand pages
-//   any other path ending in ".html", ".asp" or "/": a plain page
+//   any other path ending in ".html", ".asp", ".adp", ".php" or "/": a plain page
 // Everything else is 404.
 Answer route(std::string_view path, const QueryParams& params, const RouteContext& context);
 

@@ -3,8 +3,9 @@
 //   nimbrel_service [--port N] [--port-file FILE] [--fault MODE] [--samples DIR]
 //                   [--slow-ms MS] [--stall-ms MS]
 //
-// --port 0 (the default) takes a free port; --port-file then receives the
-// port number, written whole at once, for scripts that start the service.
+// Without --port it listens on 8470, the program's built-in service address;
+// --port 0 takes a free port. --port-file receives the port number, written
+// whole at once, for scripts that start the service.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +21,7 @@
 namespace {
 
 struct CommandLine {
-    int port = 0;
+    int port = 8470;
     std::string port_file;
     nimbrel_service::ServiceOptions options;
 };
