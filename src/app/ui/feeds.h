@@ -1,12 +1,37 @@
 #pragma once
 // The five downloads: home feed, advisories, favourites 1 to 8, brand
-// preferences and the version file. Each runs asynchronously; its completion
-// parses the file on the main thread and clears the feed's busy flag.
+// preferences and the version file. A request starts an asynchronous HTTP
+// download into the feed's file in Directory_data and returns at once; the
+// feed's completion runs later from the event loop (never inside another
+// handler, and not while a modal pop-up is open), parses the file and clears
+// the feed's busy flag. A feed has at most one download at a time: a request
+// while one is under way only sets the busy flag again.
 
-// 1 when the network counts as up.
+// 1 while the network counts as up: the platform's reachability says it is
+// not disconnected, or it cannot tell, or the feed server is on this machine.
 int Connected_to_the_internet();
+
+// Home feed into "metar.txt": the search address while Search_location_flag
+// is set (which marks the feed as a new location), otherwise Metar_str. Sets
+// Update_metar_flag; the completion parses the file (Metar_err = nothing
+// usable) and clears Update_metar_flag and New_location_flag.
 void Update_metar();
+
+// Advisories of the shown location into "warning.txt", bytes in
+// Warning_bytes; sets Update_warning_flag, cleared by the completion.
 void Update_warning();
-void Update_fav(int favourite);
-void Update_sponsor();
-void Update_upgrade();
+
+// Favourite `slot` (1 to 8) from Fav_url[slot] into "fav<slot>.txt", bytes in
+// Fav_bytes[slot]; sets Update_fav_flag[slot], cleared by the completion.
+// Other slot numbers are ignored.
+void Download_favorites(int slot);
+
+// Brand preferences for Sponsor_code into "brand.txt"; nothing while the code
+// is empty. The completion sets Sponsor_update_flag, also after a failure.
+void Get_sponsor_code();
+
+// The version file into "upgrade.txt"; nothing while offline.
+void Get_latest_version();
+
+// Ends every download under way; their completions never run. For shutdown.
+void Abort_feed_downloads();

@@ -43,6 +43,7 @@ std::string Display_name() { return "Nimbrel"; }
 int Connected_to_the_internet() { return 1; }
 void Update_metar() {}
 void Update_warning() {}
-void Update_fav(int) {}
-void Update_sponsor() {}
-void Update_upgrade() {}
+void Download_favorites(int) {}
+void Get_sponsor_code() {}
+void Get_latest_version() {}
+void Abort_feed_downloads() {}
