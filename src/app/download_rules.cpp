@@ -1,0 +1,114 @@
+#include "app/download_rules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "app/data_dirs.h"
+#include "feed/location.h"
+#include "feed/records.h"
+
+int Timeout = 10000;
+
+namespace {
+
+std::string Feed_address(const std::string& path) {
+    return Server_address(Feed_server, Request_safe(path));
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// The host of "scheme://user@host:port/path", brackets of an IPv6 host kept.
+std::string_view Host_of(std::string_view address) {
+    const std::size_t scheme = address.find("://");
+    if (scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
+    address = address.substr(0, address.find_first_of("/?#"));
+    const std::size_t at = address.rfind('@');
+    if (at != std::string_view::npos) address.remove_prefix(at + 1);
+    if (!address.empty() && address.front() == '[') {
+        const std::size_t close = address.find(']');
+        return close == std::string_view::npos ? address : address.substr(0, close + 1);
+    }
+    return address.substr(0, address.find(':'));
+}
+
+bool Is_ipv4_loopback(std::string_view host) {
+    if (host.substr(0, 4) != "127.") return false;
+    return std::all_of(host.begin(), host.end(),
+                       [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+}  // namespace
+
+std::string_view Chunk_text(std::string_view chunk) {
+    return chunk.substr(0, chunk.find('\0'));
+}
+
+std::string Metar_address() {
+    if (Search_location_flag) {
+        New_location_flag = 1;
+        return Search_address();
+    }
+    return Metar_str.str();
+}
+
+std::string Warning_address() {
+    Text<260> path;
+    if (!Zip.empty()) {
+        path.format("auto/tessaly/%s?Warning=1", Zip.c_str());
+    } else if (!City.empty() && !State.empty()) {
+        Text<80> city = City;
+        city.replace(' ', '_');
+        path.format("auto/tessaly/%s/%s.html?Warning=1", State.c_str(), city.c_str());
+    } else if (!International.empty()) {
+        path.format("auto/tessaly/global/stations/%s.html?Warning=1", International.c_str());
+    } else {
+        return {};
+    }
+    return Feed_address(path.str());
+}
+
+std::string Sponsor_address() {
+    return Feed_address("autoasp/tessaly/brandprefs.php?brand=" + Sponsor_code.str());
+}
+
+std::string Default_update_address() {
+    return Feed_address("autoasp/downloads/upgrade.html");
+}
+
+std::string Feed_file(std::string_view name) {
+    return Join_path(Directory_data.str(), std::string(name));
+}
+
+std::string Fav_file(int slot) {
+    char name[24];
+    std::snprintf(name, sizeof name, "fav%i.txt", slot);
+    return Feed_file(name);
+}
+
+bool Marker_watch::Feed(std::string_view piece) {
+    if (marker_.empty()) return true;
+    std::string seen = tail_;
+    seen.append(piece);
+    const bool found = seen.find(marker_) != std::string::npos;
+    const std::size_t keep = std::min(seen.size(), marker_.size() - 1);
+    tail_ = seen.substr(seen.size() - keep);
+    return found;
+}
+
+int Counts_as_connected(Reachability reachability, bool server_on_this_machine) {
+    if (server_on_this_machine) return 1;
+    return reachability == Reachability::Disconnected ? 0 : 1;
+}
+
+bool Is_loopback_address(std::string_view address) {
+    const std::string host = Lower(Host_of(address));
+    return host == "localhost" || host == "[::1]" || Is_ipv4_loopback(host);
+}
