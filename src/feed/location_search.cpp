@@ -1,0 +1,44 @@
+#include "feed/location_search.h"
+
+#include <cctype>
+
+#include "feed/location.h"
+#include "feed/records.h"
+
+void Take_home_location() {
+    Home_flag = 1;
+    City = Local_city;
+    State = Local_state;
+    Zip = Local_zip;
+    International = Local_international;
+    Lat = Local_lat;
+    Lon = Local_lon;
+    Get_metar_string();
+}
+
+bool Begins_with_nonzero_number(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool digits = false, nonzero = false;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        digits = true;
+        if (text[i] != '0') nonzero = true;
+    }
+    return digits && nonzero;
+}
+
+void Start_location_search() {
+    Home_flag = 0;
+    Search_location = Trim_blanks(Search_location.view());
+    if (Begins_with_nonzero_number(Search_location.view()))
+        Zip = Search_location;
+    else
+        Zip.clear();
+    Search_location.replace(' ', '+');
+    Search_location.replace(',', '+');
+    State.clear();
+    City.clear();
+    Find_location_flag = 1;
+    Search_location_flag = 1;
+    Get_metar_string();
+}

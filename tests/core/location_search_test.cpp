@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "feed/location.h"
+#include "feed/location_search.h"
+#include "feed/records.h"
+
+namespace {
+
+class Location_search : public testing::Test {
+protected:
+    void SetUp() override {
+        Reset_records();
+        Feed_server = "http://feed.test";
+        Sponsor_code = "tessaly";
+        Metar_str = "previous";
+    }
+};
+
+}  // namespace
+
+TEST_F(Location_search, SearchTextBecomesQueryAndMaybeZip) {
+    struct Case {
+        std::string typed;
+        const char* query;
+        std::string zip;
+    };
+    const Case cases[] = {
+        {"85048", "85048", "85048"},
+        {"Phoenix, AZ", "Phoenix++AZ", ""},
+        {"  85048 Main St \t", "85048+Main+St", "85048 Main St"},
+        {"00000", "00000", ""},
+        {"0", "0", ""},
+        {"-12 Elm", "-12+Elm", "-12 Elm"},
+        {"KPHX", "KPHX", ""},
+        {"United Kingdom", "United+Kingdom", ""},
+        {"", "", ""},
+        // 79 characters, digits first: Zip holds 19 of them.
+        {std::string(79, '9'), nullptr, std::string(19, '9')},
+    };
+    for (const Case& c : cases) {
+        Reset_records();
+        Home_flag = 1;
+        City = "Old";
+        State = "OS";
+        Zip = "11111";
+        Search_location = c.typed;
+        Start_location_search();
+        EXPECT_EQ(Search_location, c.query ? std::string(c.query) : c.typed) << c.typed;
+        EXPECT_EQ(Zip, c.zip) << c.typed;
+        EXPECT_EQ(City, "");
+        EXPECT_EQ(State, "");
+        EXPECT_EQ(Home_flag, 0);
+        EXPECT_EQ(Find_location_flag, 1);
+        EXPECT_EQ(Search_location_flag, 1);
+    }
+}
+
+TEST_F(Location_search, AddressOfASearchedZipIsReadyForAfterTheSearch) {
+    Search_location = "85048";
+    Start_location_search();
+    EXPECT_EQ(Metar_str,
+              "http://feed.test/auto/tessaly/85048?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly");
+    EXPECT_EQ(Search_address(),
+              "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=85048");
+}
+
+TEST_F(Location_search, AnyCharactersStayWithinTheRequest) {
+    Search_location = "Caf\xe9 \x01\"x\"";
+    Start_location_search();
+    EXPECT_EQ(Search_address(),
+              "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=Caf%E9+%01\"x\"");
+}
+
+TEST_F(Location_search, GoingHomeRestoresTheSettingsLocation) {
+    Local_city = "Port_Alder";
+    Local_state = "WA";
+    Local_zip = "";
+    Local_international = "";
+    Local_lat = 48.1f;
+    Local_lon = -122.7f;
+    City = "Alderwick_Cross";
+    International = "03657";
+    Home_flag = 0;
+    Take_home_location();
+    EXPECT_EQ(Home_flag, 1);
+    EXPECT_EQ(City, "Port_Alder");
+    EXPECT_EQ(State, "WA");
+    EXPECT_EQ(International, "");
+    EXPECT_FLOAT_EQ(Lat, 48.1f);
+    EXPECT_FLOAT_EQ(Lon, -122.7f);
+    EXPECT_EQ(Metar_str,
+              "http://feed.test/auto/tessaly/WA/Port_Alder.html?METAR=1&PWS=1&almanac=1&5DayFct=1&"
+              "client=tessaly");
+}
