@@ -11,6 +11,7 @@
 #include "app/ui/controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/panels.h"
+#include "app/ui/tray.h"
 #include "app/ui/views.h"
 #include "feed/records.h"
 #include "shell_fixture.h"
@@ -44,6 +45,15 @@ TEST_F(Shell_test, FirstRunSeedsSettingsAndAsksForALocation) {
     EXPECT_EQ(main->windowTitle(), "Nimbrel");
     EXPECT_TRUE(Menu_item_checked(View_live));
     EXPECT_EQ(Home_flag, 1);
+
+    const std::vector<std::string> tray_menu = {
+        "Exit Nimbrel", "View Alarms", "View US Advisories", "View Local Advisories",
+        "View Local Radar", "View Maps", "View Neighborhood Nimbrel",
+        "View Neighborhood Orvelcast!", "Hide Nimbrel", "View Nimbrel", "Hide Menu"};
+    std::vector<std::string> items;
+    for (int i = 1; i <= Tray_menu_item_count(1); ++i) items.push_back(Tray_menu_item_text(1, i));
+    EXPECT_EQ(items, tray_menu);
+    EXPECT_EQ(Tray_icon_tooltip(1), "Click - Nimbrel");
 }
 
 TEST_F(Shell_test, SecondRunKeepsTheUsersSettingsAndDoesNotAskAgain) {
