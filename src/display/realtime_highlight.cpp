@@ -1,0 +1,24 @@
+#include "display/realtime_highlight.h"
+
+Text<80> Last_readout_text[Live_readout_count];
+int Last_readout_valid = 0;
+int Last_readout_station = 0;
+
+void Realtime_colours(const std::string_view (&texts)[Live_readout_count], int live_station,
+                      Readout_colour (&colours)[Live_readout_count]) {
+    const bool same_station = Last_readout_valid && live_station == Last_readout_station;
+    for (int i = 0; i < Live_readout_count; ++i) {
+        const Text<80> now(texts[i]);
+        if (now == Last_readout_text[i]) colours[i] = Readout_colour::Normal;
+        else colours[i] = same_station ? Readout_colour::Changed : Readout_colour::Keep;
+        Last_readout_text[i] = now;
+    }
+    Last_readout_valid = 1;
+    Last_readout_station = live_station;
+}
+
+void Reset_realtime_highlight() {
+    for (Text<80>& t : Last_readout_text) t.clear();
+    Last_readout_valid = 0;
+    Last_readout_station = 0;
+}
