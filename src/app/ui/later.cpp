@@ -1,5 +1,7 @@
 #include "app/ui/later.h"
 
+#include "app/config.h"
+
 int Csv_menu_callback() { return 0; }
 void Discard_csv_panel() {}
 int Start_hidden = 0;
@@ -32,7 +34,7 @@ void Corvane_menu() {}
 void Csv_menu() {}
 void Program_menu() {}
 void Location_callback() {}
-int Stations_table_height() { return 466; }
+std::string Brand_url_base() { return Feed_server + "/"; }
 void ProgressChange(long, long) {}
 void BannerChange(long, long) {}
 void LogoChange(long, long) {}

@@ -47,8 +47,9 @@ void Csv_menu();
 void Program_menu();
 // Location settings panel commands.
 void Location_callback();
-// Stations table: the height its rows need, in pixels.
-int Stations_table_height();
+// The service's page address, ending in "/" (the brand's url_base): until
+// brand preferences are read, the feed server followed by "/".
+std::string Brand_url_base();
 // Browser views' progress handlers.
 void ProgressChange(long progress, long progress_max);
 void BannerChange(long progress, long progress_max);

@@ -16,6 +16,7 @@
 #include "app/ui/tray.h"
 #include "app/ui/views.h"
 #include "app/window_fit.h"
+#include "display/ui/meso_table.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app/ui/app_panels.h"
 #include "calc/ui/units_controls.h"
+#include "display/ui/net_controls.h"
 
 const std::vector<Declared_panel>& Panel_catalogue() {
     static const std::vector<Declared_panel> catalogue = {
@@ -52,7 +53,12 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {units_panel::Date_style, "QCheckBox"},
           {units_panel::Time_style, "QCheckBox"},
           {units_panel::Close, "QPushButton"}}},
-        {"live", {}}, {"net", {}}, {"maps", {}}, {"radar", {}}, {"alert", {}},
+        {"net",
+         {{net_panel::Heading, "QLabel"},
+          {net_panel::Summary, "QLabel"},
+          {net_panel::Table, "QTableWidget"},
+          {net_panel::Placeholder, "QLabel"}}},
+        {"live", {}}, {"maps", {}}, {"radar", {}}, {"alert", {}},
         {"warning", {}}, {"alarm", {}}, {"iconselect", {}}, {"icon", {}},
     };
     return catalogue;

@@ -1,0 +1,215 @@
+#include <QApplication>
+#include <QColor>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/controls.h"
+#include "app/ui/main_window.h"
+#include "app/ui/panels.h"
+#include "app/ui/platform.h"
+#include "app/ui/views.h"
+#include "calc/units.h"
+#include "display/ui/meso_table.h"
+#include "display/ui/net_controls.h"
+#include "feed/records.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// What a parse leaves in one row: every reading present, US units.
+void Put_station(int row, const char* id, float miles) {
+    StationData& r = MesoData[row];
+    r = StationData();
+    r.id = id;
+    r.time_text = "10:15:00 AM";
+    r.city = std::string("Place of ") + id;
+    r.lat = 33.75f + static_cast<float>(row) / 100.0f;
+    r.lon = -111.98f;
+    r.distance = r.distance_mi = miles;
+    r.age_hours = 0.1f;
+    r.temp = r.temp_f = 72.5f;
+    r.dewpoint = r.dewpoint_f = 50.0f;
+    r.humidity = r.humidity_pct = 45.0f;
+    r.wind_dir_name = "WSW";
+    r.wind = r.wind_mph = 10.0f;
+    r.gust = r.gust_mph = 20.0f;
+    r.baro = r.baro_in = 29.92f;
+    r.rain_rate = r.rain_rate_in = 0.0f;
+}
+
+void Feed(const std::vector<std::pair<const char*, float>>& stations) {
+    No_rows = 0;
+    for (const auto& [id, miles] : stations) Put_station(++No_rows, id, miles);
+    Update_meso_table();
+    QApplication::processEvents();
+}
+
+void Feed_many(int count) {
+    No_rows = 0;
+    static std::vector<std::string> ids;
+    ids.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ids[static_cast<std::size_t>(i)] = "KSTN" + std::to_string(i);
+        Put_station(++No_rows, ids[static_cast<std::size_t>(i)].c_str(),
+                    static_cast<float>((i * 37) % count) / 7.0f);
+    }
+    Update_meso_table();
+    QApplication::processEvents();
+}
+
+class StationsTable : public Shell_test {
+protected:
+    void SetUp() override {
+        Shell_test::SetUp();
+        ASSERT_EQ(Start(), 0);
+        Run_menu_command(View_net);
+        Set_web_opener([this](const std::string& address) { opened.push_back(address); });
+        Yyyy = 2009;
+        Month = 3;
+        Day = 5;
+        table = qobject_cast<QTableWidget*>(Ctrl(PanelNet, net_panel::Table));
+        ASSERT_NE(table, nullptr);
+    }
+    void TearDown() override {
+        Set_web_opener(nullptr);
+        Shell_test::TearDown();
+    }
+
+    std::string Cell(int row, int column) const {
+        const QTableWidgetItem* item = table->item(row - 1, column - 1);
+        return item ? To_bytes(item->text()) : std::string("<none>");
+    }
+    QColor Tint(int row, int column) const {
+        return table->item(row - 1, column - 1)->background().color();
+    }
+    void Double_click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+        const QRect cell = table->visualRect(table->model()->index(row - 1, column - 1));
+        QMouseEvent press(QEvent::MouseButtonDblClick, QPointF(cell.center()),
+                          table->viewport()->mapToGlobal(QPointF(cell.center())), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &press);
+    }
+
+    QTableWidget* table = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(StationsTable, RowsAndRecordsNearestFirst) {
+    Feed({{"FAR", 5.2f}, {"NEAR", 0.8f}, {"MID", 3.1f}});
+    ASSERT_EQ(table->rowCount(), 3);
+    const char* order[] = {"NEAR", "MID", "FAR"};
+    const char* miles[] = {"0.80", "3.10", "5.20"};
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(Cell(row, 1), order[row - 1]);
+        EXPECT_EQ(Cell(row, 4), miles[row - 1]);
+        EXPECT_EQ(MesoData[row].id, order[row - 1]);
+    }
+    EXPECT_EQ(Cell(1, 3), "Place of NEAR");  // whole rows move, not just the distance
+
+    // A station without coordinates goes last; a smaller feed leaves no old rows behind.
+    Feed({{"NOWHERE", Missing_value}, {"B", 2.0f}});
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(Cell(1, 1), "B");
+    EXPECT_EQ(Cell(2, 1), "NOWHERE");
+    EXPECT_EQ(Cell(2, 4), "---");
+    EXPECT_EQ(MesoData[2].id, "NOWHERE");
+
+    Feed({});
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_TRUE(Ctrl_visible(PanelNet, net_panel::Placeholder));
+    Feed({{"A", 1.0f}});
+    EXPECT_FALSE(Ctrl_visible(PanelNet, net_panel::Placeholder));
+}
+
+TEST_F(StationsTable, DistanceTintsAndMissingReadings) {
+    Feed({{"NEAR", 15.0f}, {"FAR", 30.0f}});
+    EXPECT_EQ(Tint(1, 4), QColor(255, 255, 255));
+    EXPECT_EQ(Tint(2, 4), QColor(200, 200, 200));
+    EXPECT_EQ(Tint(1, 5), QColor(255, 255, 200));  // 72.5 F: pale yellow
+
+    No_rows = 1;
+    Put_station(1, "GAPS", 1.0f);
+    StationData& r = MesoData[1];
+    for (float* f : {&r.temp, &r.temp_f, &r.dewpoint, &r.dewpoint_f, &r.wind, &r.wind_mph,
+                     &r.baro, &r.baro_in, &r.rain_rate, &r.rain_rate_in})
+        *f = Missing_value;
+    r.humidity = r.humidity_pct = 0.0f;
+    r.gust = r.gust_mph = 0.0f;
+    Update_meso_table();
+    for (int col = 5; col <= 12; ++col) {
+        if (col == 8) continue;
+        EXPECT_EQ(Cell(1, col), "---") << "column " << col;
+        EXPECT_EQ(Tint(1, col), QColor(255, 255, 255)) << "column " << col;  // a reused cell loses its old tint
+    }
+}
+
+TEST_F(StationsTable, DoubleClickOpensHistoryAndStreetMapPages) {
+    Street_map_server = "http://maps.test";
+    Feed({{"KPHL", 1.0f}, {"KAZCOPPE16", 2.0f}, {"ABC", 3.0f}});
+    const std::string base = Feed_server + "/";
+    struct Case {
+        int row, column;
+        Qt::MouseButton button;
+        std::string address;  // empty: nothing opens
+    };
+    const Case cases[] = {
+        {1, 1, Qt::LeftButton,
+         base + "history/airport/KPHL/2009/3/5/DailyHistory.html?FULLALMANAC=KPHL"},
+        {2, 1, Qt::LeftButton, base + "weatherstation/WXDailyHistory.asp?ID=KAZCOPPE16"},
+        {3, 1, Qt::LeftButton, base + "weatherstation/WXDailyHistory.asp?ID=ABC"},
+        {2, 3, Qt::LeftButton,
+         "http://maps.test/maps/map.adp?latlongtype=decimal&latitude=33.7700&longitude=-111.9800"},
+        {1, 2, Qt::LeftButton, ""},
+        {1, 5, Qt::LeftButton, ""},
+        {1, 1, Qt::RightButton, ""},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        Double_click(c.row, c.column, c.button);
+        const std::vector<std::string> want =
+            c.address.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.address};
+        EXPECT_EQ(opened, want) << "row " << c.row << " column " << c.column;
+    }
+}
+
+TEST_F(StationsTable, ViewFitsTheWindowWithRoomForTheHeader) {
+    auto* main = qobject_cast<QMainWindow*>(Panel_widget(PanelMenu));
+    auto* scroll = qobject_cast<QScrollArea*>(main->centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* net = Panel_widget(PanelNet);
+    QWidget* status = Panel_widget(PanelStatus);
+    main->resize(795, 620);
+
+    // A few stations: every row shows, the panel is no taller than they need.
+    Feed({{"A", 1.0f}, {"B", 2.0f}, {"C", 3.0f}});
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(net->height(), Stations_table_height());
+    EXPECT_LT(Stations_table_height(), 300);
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // The full 200: the table scrolls under its header; the view never
+    // reaches the status strip and the window needs no scroll bar.
+    Feed_many(Max_rows);
+    EXPECT_GT(table->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(net->geometry().bottom(), status->geometry().top());
+    EXPECT_LE(Stations_table_height() + 150, 620);
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // A window shorter than the table plus its header allowance scrolls.
+    main->resize(795, Stations_table_height() + 149);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    main->resize(795, Stations_table_height() + 150);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+}  // namespace
