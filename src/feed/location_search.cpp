@@ -7,6 +7,7 @@
 
 void Take_home_location() {
     Home_flag = 1;
+    Search_location_flag = 0;
     City = Local_city;
     State = Local_state;
     Zip = Local_zip;

@@ -6,7 +6,11 @@
 
 // The home location from the settings becomes the location on display:
 // Home_flag set, City, State, Zip, International, Lat and Lon copied from the
-// Local_ settings, Metar_str rebuilt.
+// Local_ settings, Metar_str rebuilt. A search still marked is dropped, so
+// the next download fetches home: after an error page the search would
+// otherwise be sent again at every tick (and a server that keeps failing
+// would raise its pop-up every three seconds), and the home command would
+// be overridden by the pending search.
 void Take_home_location();
 
 // True when the text starts with a whole number other than zero (an optional

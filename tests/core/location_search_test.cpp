@@ -85,8 +85,10 @@ TEST_F(Location_search, GoingHomeRestoresTheSettingsLocation) {
     City = "Alderwick_Cross";
     International = "03657";
     Home_flag = 0;
+    Search_location_flag = 1;
     Take_home_location();
     EXPECT_EQ(Home_flag, 1);
+    EXPECT_EQ(Search_location_flag, 0) << "a pending search would replace home again";
     EXPECT_EQ(City, "Port_Alder");
     EXPECT_EQ(State, "WA");
     EXPECT_EQ(International, "");
