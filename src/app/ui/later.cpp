@@ -24,16 +24,17 @@ void TaskbarIconCB(int, int) {}
 void Update_map(int) {}
 void Update_nexrad(int) {}
 void Severe_map_update() {}
-void Refresh_all() {}
-void Update_all() {}
-void Start_three_second_timer() {}
-void Refresh_menu() { Refresh_all(); }
+int Update_timer = 15;
+void Update_banner() {}
+void Update_logo() {}
+void Update_brandicon() {}
+int Refresh_icon_flag = 0;
+void Update_tray() {}
 void About_menu() {}
 void Tessaly_menu() {}
 void Corvane_menu() {}
 void Csv_menu() {}
 void Program_menu() {}
-void Location_callback() {}
 std::string Brand_url_base() { return Feed_server + "/"; }
 void ProgressChange(long, long) {}
 void BannerChange(long, long) {}

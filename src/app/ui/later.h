@@ -34,19 +34,22 @@ void TaskbarIconCB(int event, int menu_item);
 void Update_map(int animate);
 void Update_nexrad(int animate);
 void Severe_map_update();
-// Scheduler.
-void Refresh_all();
-void Update_all();
-void Start_three_second_timer();
+// Program options: the update interval in minutes, 0 for real time.
+extern int Update_timer;
+// Banner, logo and brand icon views; the flag that makes the next condition
+// picture update redraw every picture.
+void Update_banner();
+void Update_logo();
+void Update_brandicon();
+extern int Refresh_icon_flag;
+// Tray icon and tooltip, once a tick.
+void Update_tray();
 // Menu commands.
-void Refresh_menu();
 void About_menu();
 void Tessaly_menu();
 void Corvane_menu();
 void Csv_menu();
 void Program_menu();
-// Location settings panel commands.
-void Location_callback();
 // The service's page address, ending in "/" (the brand's url_base): until
 // brand preferences are read, the feed server followed by "/".
 std::string Brand_url_base();

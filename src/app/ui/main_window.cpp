@@ -13,10 +13,12 @@
 #include "app/ui/app_panels.h"
 #include "app/ui/later.h"
 #include "app/ui/panels.h"
+#include "app/ui/scheduler.h"
 #include "app/ui/tray.h"
 #include "app/ui/views.h"
 #include "app/window_fit.h"
 #include "display/ui/meso_table.h"
+#include "feed/ui/location_commands.h"
 
 namespace {
 

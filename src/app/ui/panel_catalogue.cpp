@@ -3,6 +3,7 @@
 #include "app/ui/app_panels.h"
 #include "calc/ui/units_controls.h"
 #include "display/ui/net_controls.h"
+#include "feed/ui/list_controls.h"
 
 const std::vector<Declared_panel>& Panel_catalogue() {
     static const std::vector<Declared_panel> catalogue = {
@@ -58,6 +59,10 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {net_panel::Summary, "QLabel"},
           {net_panel::Table, "QTableWidget"},
           {net_panel::Placeholder, "QLabel"}}},
+        {"list",
+         {{list_panel::Places, "QListWidget"},
+          {list_panel::Choose, "QPushButton"},
+          {list_panel::Cancel, "QPushButton"}}},
         {"live", {}}, {"maps", {}}, {"radar", {}}, {"alert", {}},
         {"warning", {}}, {"alarm", {}}, {"iconselect", {}}, {"icon", {}},
     };

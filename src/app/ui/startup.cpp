@@ -21,12 +21,14 @@
 #include "app/ui/panel_loader.h"
 #include "app/ui/panel_state.h"
 #include "app/ui/panels.h"
+#include "app/ui/scheduler.h"
 #include "app/ui/toolbar.h"
 #include "app/ui/tray.h"
 #include "app/ui/views.h"
 #include "display/ui/painted_widgets.h"
 #include "calc/ui/units_panel.h"
 #include "feed/records.h"
+#include "feed/ui/search_list.h"
 
 #ifndef NIMBREL_SHARE_DIR
 #define NIMBREL_SHARE_DIR "/usr/local/share/nimbrel"
@@ -205,12 +207,14 @@ void Main_loop() {
 }
 
 void Shutdown() {
+    Stop_three_second_timer();
     DetachTrayIconMenu(Tray_handle);
     RemoveSysTrayIcon(Tray_handle);
     Tray_handle = 0;
     Toolbar_Discard(Main_toolbar);
-    for (int* panel : {&PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon, &PanelIconselect,
-                       &PanelBrandicon, &PanelRlogo, &PanelLogo, &PanelBanner, &PanelMaps,
+    for (int* panel : {&PanelList, &PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon,
+                       &PanelIconselect, &PanelBrandicon, &PanelRlogo, &PanelLogo, &PanelBanner,
+                       &PanelMaps,
                        &PanelAlarm, &PanelWarning, &PanelAlert, &PanelNet, &PanelLive, &PanelRadar,
                        &PanelWebmap, &PanelStatus, &PanelMenu})
         *panel = DiscardPanel(*panel);

@@ -15,6 +15,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/panel_state.h"
 #include "app/ui/panels.h"
+#include "app/ui/scheduler.h"
 #include "app/ui/toolbar.h"
 #include "calc/ui/units_panel.h"
 #include "feed/records.h"

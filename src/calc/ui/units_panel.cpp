@@ -13,6 +13,7 @@
 #include "app/ui/later.h"
 #include "app/ui/panel_state.h"
 #include "app/ui/panels.h"
+#include "app/ui/scheduler.h"
 #include "app/ui/views.h"
 #include "calc/ui/units_controls.h"
 #include "calc/units.h"

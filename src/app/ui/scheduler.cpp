@@ -1,0 +1,127 @@
+#include "app/ui/scheduler.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/app_state.h"
+#include "app/clock.h"
+#include "app/feed_flags.h"
+#include "app/ui/controls.h"
+#include "app/ui/feeds.h"
+#include "app/ui/later.h"
+#include "app/ui/views.h"
+#include "display/ui/live_controls.h"
+#include "feed/records.h"
+#include "feed/ui/search_list.h"
+
+int No_fav = 0;
+Scheduler_state Scheduler;
+
+namespace {
+
+int Count_favourites_list() { return GetNumListItems(PanelLive, live_panel::Favorites); }
+
+constexpr int Tick_ms = 3000;
+QTimer* tick_timer = nullptr;
+
+Feed_flags Current_flags() {
+    Feed_flags f;
+    f.Update_metar_flag = Update_metar_flag;
+    f.Metar_err = Metar_err;
+    f.New_location_flag = New_location_flag;
+    f.Search_location_flag = Search_location_flag;
+    f.Update_warning_flag = Update_warning_flag;
+    f.Warning_bytes = Warning_bytes;
+    for (int i = 1; i <= Max_favourites; ++i) {
+        f.Update_fav_flag[i] = Update_fav_flag[i];
+        f.Fav_bytes[i] = Fav_bytes[i];
+    }
+    f.Sponsor_update_flag = Sponsor_update_flag;
+    return f;
+}
+
+void Run_step(const Tick_step& step) {
+    switch (step.action) {
+        case Tick_action::Request_brand: Get_sponsor_code(); break;
+        case Tick_action::Refresh_all: Refresh_all(); break;
+        case Tick_action::Update_all: Update_all(); break;
+        case Tick_action::Update_5minute_tasks: Update_5minute_tasks(); break;
+        case Tick_action::Reload_banner_and_logo:
+            Update_banner();
+            Update_logo();
+            break;
+        case Tick_action::Calc_sun_moon: Calc_sun_moon(Month, Day, Yyyy); break;
+        case Tick_action::Update_metar: Update_metar(); break;
+        case Tick_action::Update_warning: Update_warning(); break;
+        case Tick_action::Update_fav: Download_favorites(step.slot); break;
+        case Tick_action::Version_check: Get_latest_version(); break;
+        case Tick_action::Update_tray: Update_tray(); break;
+    }
+}
+
+// The list window waits for the user's choice, and a modal pop-up runs its
+// own event loop: a tick in either would change what they show.
+bool Tick_blocked() {
+    return Search_list_open() || QApplication::activeModalWidget() != nullptr;
+}
+
+}  // namespace
+
+void Start_three_second_timer() {
+    if (!tick_timer) {
+        tick_timer = new QTimer(QCoreApplication::instance());
+        QObject::connect(tick_timer, &QTimer::timeout, [] { Three_second_timer(); });
+    }
+    Scheduler = Scheduler_state{};
+    tick_timer->start(Tick_ms);
+}
+
+void Stop_three_second_timer() {
+    if (tick_timer) tick_timer->stop();
+}
+
+void Three_second_timer() { Run_three_second_tick(std::time(nullptr)); }
+
+void Run_three_second_tick(std::time_t now) {
+    Tick_inputs in;
+    in.blocked = Tick_blocked();
+    if (in.blocked) return;
+    Take_local_clock(now);
+    in.day = Day;
+    in.minute = Minute;
+    in.connected = Connected_to_the_internet() != 0;
+    in.update_timer = Update_timer;
+    in.sponsor_code_empty = Sponsor_code.empty();
+    No_fav = Count_favourites_list();
+    in.no_fav = No_fav;
+    in.flags = Current_flags();
+    const Tick_decision decision = Decide_tick(in, Scheduler);
+    Scheduler = decision.state;
+    for (const Tick_step& step : decision.steps) Run_step(step);
+}
+
+void Update_all() {
+    No_fav = Count_favourites_list();
+    for (const Tick_step& step :
+         Decide_update_all(Connected_to_the_internet() != 0, No_fav, Current_flags()))
+        Run_step(step);
+}
+
+void Refresh_all() {
+    Refresh_icon_flag = 1;
+    Update_banner();
+    Update_logo();
+    Menu_last = -1;
+    Menu_callback();
+    Update_all();
+    Update_brandicon();
+}
+
+void Refresh_menu() { Refresh_all(); }
+
+void Update_5minute_tasks() {
+    if (Menu == View_maps)
+        Update_map(1);
+    else if (Menu == View_radar)
+        Update_nexrad(1);
+}

@@ -1,0 +1,67 @@
+#include "feed/ui/location_commands.h"
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/popups.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/controls.h"
+#include "app/ui/feeds.h"
+#include "app/ui/later.h"
+#include "app/ui/scheduler.h"
+#include "display/ui/live_controls.h"
+#include "feed/location.h"
+#include "feed/location_search.h"
+#include "feed/records.h"
+#include "feed/ui/location_settings.h"
+
+namespace {
+
+constexpr const char* Find_weather_text =
+    "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code or Country\n"
+    "Examples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom";
+
+}  // namespace
+
+void Location_callback() {
+    Home_flag = 0;
+    Find_location_flag = 1;
+    Location_update_callback();
+}
+
+void Location_update_callback() {
+    Get_location_settings();
+    Update_all();
+}
+
+void Go_home() {
+    Go_home_function();
+    Update_all();
+}
+
+void Go_home_function() {
+    if (GetNumListItems(PanelLive, live_panel::Favorites) > 0)
+        SetCtrlIndex(PanelLive, live_panel::Favorites, 0);
+    Take_home_location();
+}
+
+void Get_weather() {
+    std::string answer;
+    if (!PromptPopup("Find Weather", Find_weather_text, answer, Search_location.capacity - 1))
+        return;
+    Search_location = answer;
+    Update_location_callback();
+}
+
+void Find_location(int panel, const char* control) {
+    Search_location = GetCtrlString(panel, control);
+    Update_location_callback();
+}
+
+void Update_location_callback() {
+    Start_location_search();
+    SetCtrlVal(PanelSettings, settings_panel::Zip, Zip.view());
+    SetCtrlVal(PanelSettings, settings_panel::State, std::string_view());
+    SetCtrlVal(PanelSettings, settings_panel::City, std::string_view());
+    Update_metar();
+}

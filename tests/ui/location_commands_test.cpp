@@ -1,0 +1,135 @@
+#include <QApplication>
+#include <QFile>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/controls.h"
+#include "display/ui/live_controls.h"
+#include "feed/location.h"
+#include "feed/records.h"
+#include "feed/ui/location_commands.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// A first run: the settings panel is open and empty. Downloads go to a port
+// where nothing listens.
+class Location_commands : public Shell_test {
+protected:
+    void SetUp() override {
+        Shell_test::SetUp();
+        ASSERT_EQ(Start(), 0);
+        Feed_server = "http://127.0.0.1:9";
+        Update_metar_flag = 0;
+        popups_->shown.clear();
+    }
+
+    void Type_settings(const char* city, const char* state, const char* zip) {
+        SetCtrlVal(PanelSettings, settings_panel::City, city);
+        SetCtrlVal(PanelSettings, settings_panel::State, state);
+        SetCtrlVal(PanelSettings, settings_panel::Zip, zip);
+    }
+};
+
+}  // namespace
+
+TEST_F(Location_commands, FindWeatherPromptStartsASearch) {
+    popups_->prompt_answers.push_back("Phoenix, AZ");
+    Home_flag = 1;
+    City = "Port_Alder";
+    Get_weather();
+    ASSERT_EQ(popups_->shown.size(), 1u);
+    EXPECT_EQ(popups_->shown[0].kind, "prompt");
+    EXPECT_EQ(popups_->shown[0].title, "Find Weather");
+    EXPECT_EQ(popups_->shown[0].text,
+              "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code or Country\n"
+              "Examples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom");
+    EXPECT_EQ(Search_location, "Phoenix++AZ");
+    EXPECT_EQ(City, "");
+    EXPECT_EQ(Home_flag, 0);
+    EXPECT_EQ(Search_location_flag, 1);
+    EXPECT_EQ(Find_location_flag, 1);
+    EXPECT_EQ(Update_metar_flag, 1) << "the search is requested at once";
+}
+
+TEST_F(Location_commands, FindWeatherTakesAtMost79Characters) {
+    popups_->prompt_answers.push_back(std::string(120, 'k'));
+    Get_weather();
+    EXPECT_EQ(Search_location, std::string(79, 'k'));
+}
+
+TEST_F(Location_commands, CancelledFindWeatherChangesNothing) {
+    Home_flag = 1;
+    City = "Port_Alder";
+    State = "WA";
+    Zip = "98368";
+    Search_location = "earlier";
+    Metar_str = "previous";
+    SetCtrlVal(PanelSettings, settings_panel::Zip, "98368");
+    Get_weather();  // no answer scripted: the prompt is cancelled
+    EXPECT_EQ(popups_->shown.size(), 1u);
+    EXPECT_EQ(Search_location, "earlier");
+    EXPECT_EQ(City, "Port_Alder");
+    EXPECT_EQ(State, "WA");
+    EXPECT_EQ(Zip, "98368");
+    EXPECT_EQ(Metar_str, "previous");
+    EXPECT_EQ(Home_flag, 1);
+    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_EQ(Find_location_flag, 0);
+    EXPECT_EQ(Update_metar_flag, 0);
+    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::Zip), "98368");
+}
+
+TEST_F(Location_commands, SearchShowsItsZipAndEmptiesCityAndStateInTheSettings) {
+    Type_settings("Port Alder", "WA", "");
+    Search_location = "85377";
+    Update_location_callback();
+    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::Zip), "85377");
+    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::City), "");
+    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::State), "");
+}
+
+TEST_F(Location_commands, ApplyShowsTheTypedPlaceAsANewLocation) {
+    Type_settings("  Copper Mesa ", "AZ", "");
+    Home_flag = 1;
+    Location_callback();
+    EXPECT_EQ(Home_flag, 0);
+    EXPECT_EQ(Find_location_flag, 1);
+    EXPECT_EQ(City, "Copper_Mesa");
+    EXPECT_EQ(Local_city, "Copper_Mesa");
+    EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/AZ/Copper_Mesa.html?METAR=1&PWS=1&"
+                         "almanac=1&5DayFct=1&client=tessaly");
+    EXPECT_EQ(Update_metar_flag, 1) << "every feed is started";
+}
+
+TEST_F(Location_commands, GoHomeRestoresTheSettingsPlaceAndSelectsTheHomeEntry) {
+    Type_settings("Port Alder", "WA", "98368");
+    Location_callback();
+    Search_location_flag = 0;
+    City = "Alderwick_Cross";
+    Zip = "";
+    International = "03657";
+    Home_flag = 0;
+    if (GetNumListItems(PanelLive, live_panel::Favorites) > 1)
+        SetCtrlIndex(PanelLive, live_panel::Favorites, 1);
+    Update_metar_flag = 0;
+    Go_home();
+    EXPECT_EQ(Home_flag, 1);
+    EXPECT_EQ(City, "Port_Alder");
+    EXPECT_EQ(Zip, "98368");
+    EXPECT_EQ(International, "");
+    EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
+                         "5DayFct=1&client=tessaly");
+    if (GetNumListItems(PanelLive, live_panel::Favorites) > 0) {
+        EXPECT_EQ(GetCtrlIndex(PanelLive, live_panel::Favorites), 0);
+    }
+    EXPECT_EQ(Update_metar_flag, 1);
+}
+
+TEST_F(Location_commands, FindLocationSearchesForTheFieldsText) {
+    SetCtrlVal(PanelSettings, settings_panel::City, "Penhallow Quay,UK");
+    Find_location(PanelSettings, settings_panel::City);
+    EXPECT_EQ(Search_location, "Penhallow+Quay+UK");
+    EXPECT_EQ(Search_location_flag, 1);
+}

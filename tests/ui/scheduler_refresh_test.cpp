@@ -1,0 +1,66 @@
+#include <QApplication>
+#include <QTimer>
+#include <ctime>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "app/ui/controls.h"
+#include "app/ui/later.h"
+#include "app/ui/panels.h"
+#include "app/ui/scheduler.h"
+#include "app/ui/views.h"
+#include "display/ui/live_controls.h"
+#include "feed/records.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class Scheduler_refresh : public Shell_test {
+protected:
+    void SetUp() override {
+        Shell_test::SetUp();
+        ASSERT_EQ(Start(), 0);
+        Feed_server = "http://127.0.0.1:9";
+    }
+};
+
+}  // namespace
+
+TEST_F(Scheduler_refresh, RefreshAllShowsTheCurrentViewAgainFromScratch) {
+    Run_menu_command(View_maps);
+    HidePanel(PanelMaps);
+    Refresh_icon_flag = 0;
+    Refresh_menu();
+    EXPECT_TRUE(Panel_visible(PanelMaps));
+    EXPECT_EQ(Menu_last, View_maps);
+    EXPECT_TRUE(Menu_item_checked(View_maps));
+    EXPECT_EQ(Refresh_icon_flag, 1);
+}
+
+TEST_F(Scheduler_refresh, TheTimerTicksEveryThreeSecondsOnTheMainThread) {
+    QTimer* tick = nullptr;
+    for (QTimer* t : QCoreApplication::instance()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        if (t->isActive() && t->interval() == 3000) tick = t;
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->thread(), QCoreApplication::instance()->thread());
+    Stop();
+    EXPECT_FALSE(tick->isActive()) << "shutdown stops the tick";
+}
+
+TEST_F(Scheduler_refresh, FirstTickTakesTheClockCountsFavouritesAndStartsTheFeeds) {
+    Update_metar_flag = 0;
+    Update_warning_flag = 0;
+    Scheduler = Scheduler_state{};
+    No_fav = -1;
+    const std::time_t now = std::time(nullptr);
+    Run_three_second_tick(now);
+    std::tm local{};
+    localtime_r(&now, &local);
+    EXPECT_EQ(Minute, local.tm_min);
+    EXPECT_EQ(Day, local.tm_mday);
+    EXPECT_EQ(Scheduler.First_update_done, 1);
+    EXPECT_EQ(Scheduler.Last_minute, local.tm_min);
+    EXPECT_EQ(No_fav, GetNumListItems(PanelLive, live_panel::Favorites));
+    EXPECT_EQ(Update_metar_flag, 1);
+    EXPECT_EQ(Update_warning_flag, 1);
+}

@@ -1,0 +1,213 @@
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <ctime>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/controls.h"
+#include "app/ui/panels.h"
+#include "app/ui/scheduler.h"
+#include "feed/location.h"
+#include "feed/records.h"
+#include "feed/ui/list_controls.h"
+#include "feed/ui/location_commands.h"
+#include "feed/ui/search_list.h"
+#include "shell_fixture.h"
+
+namespace {
+
+const char* const Three_places =
+    "RESULTS=list\n"
+    "DB.0.city.underscore=Port_Alder\nDB.0.city=Port_Alder\nDB.0.state=WA\nDB.0.country=US\n"
+    "DB.0.zip=98368\nDB.0.wmo=99999\n"
+    "DB.1.city.underscore=Alder_Creek\nDB.1.city=Alder_Creek\nDB.1.state=NV\nDB.1.country=US\n"
+    "DB.1.zip=00000\nDB.1.wmo=99999\n"
+    "DB.2.city.underscore=Alderwick_Cross\nDB.2.city=Alderwick_Cross\nDB.2.country=UK\n"
+    "DB.2.zip=00000\nDB.2.wmo=03657\n";
+
+class Search_list_window : public Shell_test {
+protected:
+    void SetUp() override {
+        Shell_test::SetUp();
+        ASSERT_EQ(Start(), 0);
+        Feed_server = "http://127.0.0.1:9";
+        // Home is Port Alder by ZIP code; a search for "alder" is under way.
+        Local_zip = "98368";
+        Local_city = "Port_Alder";
+        Local_state = "WA";
+        Search_location = "alder";
+        Search_location_flag = 1;
+        Find_location_flag = 1;
+        Home_flag = 0;
+        Update_metar_flag = 0;
+    }
+
+    void Write_list(const char* text) {
+        QFile f(Data_file("metar.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+    std::vector<std::string> Entries() {
+        std::vector<std::string> out;
+        for (int i = 0; i < GetNumListItems(PanelList, list_panel::Places); ++i)
+            out.push_back(GetLabelFromIndex(PanelList, list_panel::Places, i));
+        return out;
+    }
+
+    // Lets queued commands run.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(Search_list_window, ShowsOneEntryPerPlaceWithTheFirstSelected) {
+    Write_list(Three_places);
+    Generate_list_data();
+    ASSERT_TRUE(Search_list_open());
+    EXPECT_TRUE(Panel_visible(PanelList));
+    const std::vector<std::string> entries = Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2], "Alderwick Cross               -- UK ");
+    EXPECT_EQ(GetCtrlIndex(PanelList, list_panel::Places), 0);
+    EXPECT_FALSE(Ctrl_dimmed(PanelList, list_panel::Choose));
+}
+
+TEST_F(Search_list_window, ShowingItAgainReplacesTheEntries) {
+    Write_list(Three_places);
+    Generate_list_data();
+    const int handle = PanelList;
+    Write_list("DB.0.city.underscore=Ayr\nDB.0.country=UK\n");
+    Generate_list_data();
+    EXPECT_EQ(PanelList, handle);
+    EXPECT_EQ(Entries().size(), 1u);
+}
+
+TEST_F(Search_list_window, AnUnreadableFileLeavesAnEmptyWindowThatOnlyCancels) {
+    QFile::remove(Data_file("metar.txt"));
+    Generate_list_data();
+    ASSERT_TRUE(Search_list_open());
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(Ctrl_dimmed(PanelList, list_panel::Choose));
+}
+
+TEST_F(Search_list_window, TheTickSleepsWhileTheListIsOpen) {
+    Write_list(Three_places);
+    Generate_list_data();
+    Minute = -7;
+    Day = -7;
+    Metar_err = 1;
+    const Scheduler_state before = Scheduler;
+    Run_three_second_tick(std::time(nullptr));
+    EXPECT_EQ(Minute, -7) << "not even the clock is taken";
+    EXPECT_EQ(Update_metar_flag, 0);
+    EXPECT_EQ(Scheduler.Last_minute, before.Last_minute);
+
+    Cancel_list();
+    Run_three_second_tick(std::time(nullptr));
+    EXPECT_NE(Minute, -7);
+}
+
+TEST_F(Search_list_window, TheTickSleepsWhileAModalPopUpIsOpen) {
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    Minute = -7;
+    Run_three_second_tick(std::time(nullptr));
+    EXPECT_EQ(Minute, -7);
+    dialog.hide();
+    Run_three_second_tick(std::time(nullptr));
+    EXPECT_NE(Minute, -7);
+}
+
+TEST_F(Search_list_window, ChoosingAPlaceFetchesIt) {
+    Write_list(Three_places);
+    Generate_list_data();
+    SetCtrlIndex(PanelList, list_panel::Places, 2);
+    Close_list();
+    EXPECT_FALSE(Search_list_open());
+    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_EQ(Find_location_flag, 1);
+    EXPECT_EQ(City, "Alderwick_Cross");
+    EXPECT_EQ(International, "03657");
+    EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/global/stations/03657.html?METAR=1&"
+                         "PWS=1&5DayFct=1&client=tessaly");
+    EXPECT_EQ(Update_metar_flag, 1);
+}
+
+TEST_F(Search_list_window, ChoosingShowsThePlaceInAnOpenSettingsPanel) {
+    ASSERT_GT(PanelSettings, 0);  // a first run keeps it open
+    Write_list(Three_places);
+    Generate_list_data();
+    SetCtrlIndex(PanelList, list_panel::Places, 0);
+    Close_list();
+    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::City), "Port_Alder");
+    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::State), "WA");
+    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::Zip), "98368");
+    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::International), "");
+}
+
+TEST_F(Search_list_window, CancelGoesHomeWithoutFetching) {
+    Write_list(Three_places);
+    Generate_list_data();
+    Cancel_list();
+    EXPECT_FALSE(Search_list_open());
+    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_EQ(Find_location_flag, 0);
+    EXPECT_EQ(Home_flag, 1);
+    EXPECT_EQ(Zip, "98368");
+    EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
+                         "5DayFct=1&client=tessaly");
+    EXPECT_EQ(Update_metar_flag, 0) << "the next tick fetches home";
+}
+
+TEST_F(Search_list_window, ButtonsCloseBoxAndDoubleClickAct) {
+    // A choice takes the selected place; a cancel goes home and closes the
+    // list. (A choice's download may fail here and show the list again.)
+    struct Case {
+        const char* what;
+        void (*act)();
+        int home_flag;
+        const char* city;
+    };
+    const Case cases[] = {
+        {"choose button",
+         [] {
+             qobject_cast<QPushButton*>(Ctrl(PanelList, list_panel::Choose))->click();
+         },
+         0, "Port_Alder"},
+        {"double click",
+         [] {
+             auto* list = qobject_cast<QListWidget*>(Ctrl(PanelList, list_panel::Places));
+             list->setCurrentRow(1);  // as the first click of a double click does
+             emit list->itemActivated(list->item(1));
+         },
+         0, "Alder_Creek"},
+        {"cancel button",
+         [] {
+             qobject_cast<QPushButton*>(Ctrl(PanelList, list_panel::Cancel))->click();
+         },
+         1, "Port_Alder"},
+        {"close box", [] { Panel_widget(PanelList)->close(); }, 1, "Port_Alder"},
+    };
+    for (const Case& c : cases) {
+        Write_list(Three_places);
+        Home_flag = 0;
+        City = "";
+        Generate_list_data();
+        SetCtrlIndex(PanelList, list_panel::Places, 0);
+        c.act();
+        Settle();
+        EXPECT_EQ(Home_flag, c.home_flag) << c.what;
+        EXPECT_EQ(City, c.city) << c.what;
+        if (c.home_flag) {
+            EXPECT_FALSE(Search_list_open()) << c.what;
+        }
+    }
+}
