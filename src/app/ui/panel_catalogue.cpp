@@ -2,6 +2,7 @@
 
 #include "app/ui/app_panels.h"
 #include "calc/ui/units_controls.h"
+#include "display/ui/live_catalogue.h"
 #include "display/ui/net_controls.h"
 #include "feed/ui/list_controls.h"
 
@@ -63,7 +64,7 @@ const std::vector<Declared_panel>& Panel_catalogue() {
          {{list_panel::Places, "QListWidget"},
           {list_panel::Choose, "QPushButton"},
           {list_panel::Cancel, "QPushButton"}}},
-        {"live", {}}, {"maps", {}}, {"radar", {}}, {"alert", {}},
+        {"live", Live_declared_controls()}, {"maps", {}}, {"radar", {}}, {"alert", {}},
         {"warning", {}}, {"alarm", {}}, {"iconselect", {}}, {"icon", {}},
     };
     return catalogue;

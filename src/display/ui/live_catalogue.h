@@ -1,0 +1,8 @@
+#pragma once
+// The live panel's controls with the widget class the program expects of each,
+// for the panel catalogue.
+#include <vector>
+
+#include "app/ui/panel_catalogue.h"
+
+std::vector<Declared_control> Live_declared_controls();
