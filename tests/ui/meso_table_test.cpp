@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -178,6 +179,13 @@ TEST_F(StationsTable, DoubleClickOpensHistoryAndStreetMapPages) {
             c.address.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.address};
         EXPECT_EQ(opened, want) << "row " << c.row << " column " << c.column;
     }
+
+    // Enter on the current cell does what a double-click does.
+    opened.clear();
+    table->setCurrentCell(1, 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(table, &enter);
+    EXPECT_EQ(opened, std::vector<std::string>{base + "weatherstation/WXDailyHistory.asp?ID=KAZCOPPE16"});
 }
 
 TEST_F(StationsTable, ViewFitsTheWindowWithRoomForTheHeader) {
