@@ -33,5 +33,6 @@ void Get_sponsor_code();
 // The version file into "upgrade.txt"; nothing while offline.
 void Get_latest_version();
 
-// Ends every download under way; their completions never run. For shutdown.
+// Ends every download under way; their completions never run and the feeds
+// become idle (busy flags cleared). For shutdown.
 void Abort_feed_downloads();

@@ -1,6 +1,7 @@
 #include "app/ui/later.h"
 
 #include "app/config.h"
+#include "app/download_rules.h"
 
 int Csv_menu_callback() { return 0; }
 void Discard_csv_panel() {}
@@ -41,12 +42,18 @@ void BannerChange(long, long) {}
 void LogoChange(long, long) {}
 void RlogoChange(long, long) {}
 void BrandiconChange(long, long) {}
+int Warning_flag = 0;
+int Alarm_flag = 0;
+void Update_warning_data() {}
+void Alarm_update() {}
+Text<260> Fav_url[Max_favourites + 1];
+void Process_fav_data(int) {}
+std::string Url_update() { return Default_update_address(); }
+void Process_upgrade() {}
+void Update_icons(int) {}
+void Update_station_list() {}
+void Select_station_list_item(int) {}
+void Get_station_id() {}
+void Update_live_display() {}
+void Show_almanac(const Almanac_readouts&) {}
 std::string Display_name() { return "Nimbrel"; }
-#include "app/ui/feeds.h"
-int Connected_to_the_internet() { return 1; }
-void Update_metar() {}
-void Update_warning() {}
-void Download_favorites(int) {}
-void Get_sponsor_code() {}
-void Get_latest_version() {}
-void Abort_feed_downloads() {}

@@ -1,5 +1,9 @@
 #pragma once
 #include <string>
+
+#include "feed/feed_actions.h"
+#include "feed/records.h"
+#include "feed/text.h"
 // Operations of the program that the application shell calls but that belong
 // to the features built on top of it: saved panel states, CSV export,
 // program options, alarms, brand, tray, maps and the scheduler. Each lives
@@ -59,5 +63,27 @@ void BannerChange(long progress, long progress_max);
 void LogoChange(long progress, long progress_max);
 void RlogoChange(long progress, long progress_max);
 void BrandiconChange(long progress, long progress_max);
+// Advisory and alarm levels (0 none), and the reader of "warning.txt".
+extern int Warning_flag;
+extern int Alarm_flag;
+void Update_warning_data();
+// Alarms: evaluates every alarm.
+void Alarm_update();
+// Favourites: each slot's feed address (1 to 8) and the reader of its file.
+extern Text<260> Fav_url[Max_favourites + 1];
+void Process_fav_data(int slot);
+// Version check: the version file's address (the brand's url_update) and its
+// reader.
+std::string Url_update();
+void Process_upgrade();
+// Condition pictures and the forecast strip for `have_forecast` days.
+void Update_icons(int have_forecast);
+// Live panel: its station selector, the live station, the full refresh and
+// the almanac readouts.
+void Update_station_list();
+void Select_station_list_item(int index);
+void Get_station_id();
+void Update_live_display();
+void Show_almanac(const Almanac_readouts& readouts);
 // The program's display name ("Nimbrel" unless the brand says otherwise).
 std::string Display_name();

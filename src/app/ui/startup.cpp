@@ -16,6 +16,7 @@
 #include "app/ui/browser_view.h"
 #include "app/ui/config_loader.h"
 #include "app/ui/controls.h"
+#include "app/ui/feeds.h"
 #include "app/ui/later.h"
 #include "app/ui/main_window.h"
 #include "app/ui/panel_loader.h"
@@ -208,6 +209,7 @@ void Main_loop() {
 
 void Shutdown() {
     Stop_three_second_timer();
+    Abort_feed_downloads();
     DetachTrayIconMenu(Tray_handle);
     RemoveSysTrayIcon(Tray_handle);
     Tray_handle = 0;

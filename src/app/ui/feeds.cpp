@@ -1,0 +1,138 @@
+#include "app/ui/feeds.h"
+
+#include "app/app_state.h"
+#include "app/download_rules.h"
+#include "app/feed_flags.h"
+#include "app/ui/controls.h"
+#include "app/ui/feed_download.h"
+#include "app/ui/later.h"
+#include "display/ui/live_controls.h"
+#include "feed/records.h"
+#include "feed/ui/process_metar.h"
+
+namespace {
+
+Feed_download& Metar_download() {
+    static Feed_download d;
+    return d;
+}
+Feed_download& Warning_download() {
+    static Feed_download d;
+    return d;
+}
+Feed_download& Fav_download(int slot) {
+    static Feed_download d[Max_favourites + 1];
+    return d[slot];
+}
+Feed_download& Sponsor_download() {
+    static Feed_download d;
+    return d;
+}
+Feed_download& Upgrade_download() {
+    static Feed_download d;
+    return d;
+}
+
+void Show_download_indicator(bool on) {
+    Set_ctrl_visible(PanelLive, live_panel::Download_indicator, on);
+}
+
+// Looks for advisories in the answer as it arrives, also across pieces.
+Marker_watch& Warning_type_watch() {
+    static Marker_watch watch("WarningType:");
+    return watch;
+}
+
+void Metar_thread_function_callback() {
+    const int result = Process_metar_data();
+    Metar_err = result == 0 ? 1 : 0;
+    Update_metar_flag = 0;
+    New_location_flag = 0;
+}
+
+void Warning_thread_function_callback() {
+    Update_warning_data();
+    Update_warning_flag = 0;
+}
+
+void Fav_thread_function_callback(int slot) {
+    Process_fav_data(slot);
+    Update_fav_flag[slot] = 0;
+}
+
+void Sponsor_thread_function_callback() {
+    Sponsor_update_flag = 1;
+    Process_branding_data();
+}
+
+void Upgrade_thread_function_callback() { Process_upgrade(); }
+
+}  // namespace
+
+void Update_metar() {
+    Update_metar_flag = 1;
+    if (Metar_download().Busy()) return;
+    Feed_target target;
+    target.address = Metar_address();
+    target.file = Feed_file("metar.txt");
+    target.indicator = Show_download_indicator;
+    Metar_download().Start(std::move(target), Metar_thread_function_callback);
+}
+
+void Update_warning() {
+    Update_warning_flag = 1;
+    if (Warning_download().Busy()) return;
+    Feed_target target;
+    target.address = Warning_address();
+    target.file = Feed_file("warning.txt");
+    target.byte_count = &Warning_bytes;
+    target.on_answer = [] {
+        Process_warning_flag = 0;
+        Warning_type_watch().Reset();
+    };
+    target.on_text = [](std::string_view text) {
+        if (Warning_type_watch().Feed(text)) Process_warning_flag = 1;
+    };
+    Warning_download().Start(std::move(target), Warning_thread_function_callback);
+}
+
+void Download_favorites(int slot) {
+    if (slot < 1 || slot > Max_favourites) return;
+    Update_fav_flag[slot] = 1;
+    if (Fav_download(slot).Busy()) return;
+    Feed_target target;
+    target.address = Fav_url[slot].str();
+    target.file = Fav_file(slot);
+    target.byte_count = &Fav_bytes[slot];
+    target.remove_file_first = true;
+    Fav_download(slot).Start(std::move(target), [slot] { Fav_thread_function_callback(slot); });
+}
+
+void Get_sponsor_code() {
+    if (Sponsor_code.empty() || Sponsor_download().Busy()) return;
+    Feed_target target;
+    target.address = Sponsor_address();
+    target.file = Feed_file("brand.txt");
+    Sponsor_download().Start(std::move(target), Sponsor_thread_function_callback);
+}
+
+void Get_latest_version() {
+    if (!Connected_to_the_internet() || Upgrade_download().Busy()) return;
+    Feed_target target;
+    target.address = Url_update();
+    target.file = Feed_file("upgrade.txt");
+    Upgrade_download().Start(std::move(target), Upgrade_thread_function_callback);
+}
+
+void Abort_feed_downloads() {
+    Metar_download().Abort();
+    Update_metar_flag = 0;
+    Warning_download().Abort();
+    Update_warning_flag = 0;
+    for (int slot = 1; slot <= Max_favourites; ++slot) {
+        Fav_download(slot).Abort();
+        Update_fav_flag[slot] = 0;
+    }
+    Sponsor_download().Abort();
+    Upgrade_download().Abort();
+}

@@ -1,0 +1,50 @@
+#include "feed/ui/process_metar.h"
+
+#include <ctime>
+#include <optional>
+
+#include "app/download_rules.h"
+#include "app/ui/later.h"
+#include "feed/metar_parser.h"
+#include "feed/records.h"
+#include "feed/ui/qt_feed_actions.h"
+
+namespace {
+
+// The almanac readouts wait for the parse's result: only a feed with
+// conditions replaces them.
+class Parse_actions : public Qt_feed_actions {
+public:
+    void Show_almanac(const Almanac_readouts& readouts) override { almanac = readouts; }
+    std::optional<Almanac_readouts> almanac;
+};
+
+// What a parse empties before it knows whether the feed brings anything.
+struct Kept_conditions {
+    Kept_conditions() : rows(No_rows), icon(Cicon) {
+        for (int d = 1; d <= Forecast_days; ++d) forecast_icons[d] = Ficon[d];
+    }
+    void Restore() const {
+        No_rows = rows;
+        Cicon = icon;
+        for (int d = 1; d <= Forecast_days; ++d) Ficon[d] = forecast_icons[d];
+    }
+    int rows;
+    Text<20> icon;
+    Text<20> forecast_icons[Forecast_days + 1];
+};
+
+}  // namespace
+
+int Process_metar_data() {
+    const Kept_conditions kept;
+    Parse_actions actions;
+    const int result =
+        Process_metar_file(Feed_file("metar.txt").c_str(), std::time(nullptr), actions);
+    if (result != 1) {
+        kept.Restore();
+        return result;
+    }
+    if (actions.almanac) Show_almanac(*actions.almanac);
+    return result;
+}

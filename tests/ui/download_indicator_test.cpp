@@ -1,0 +1,29 @@
+// The live panel's download indicator follows the home feed's download.
+#include "app/app_state.h"
+#include "app/ui/controls.h"
+#include "app/ui/feeds.h"
+#include "display/ui/live_controls.h"
+#include "feed/location.h"
+#include "feed/records.h"
+#include "local_http_server.h"
+#include "shell_fixture.h"
+
+TEST_F(Shell_test, DownloadIndicatorShowsWhileTheHomeFeedIsFetched) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.Listening());
+    Canned_response slow;
+    slow.body = "City:Copper Mesa\nState:AZ\n";
+    slow.chunk_bytes = 4;
+    slow.chunk_interval_ms = 40;
+    server.Serve("/feed", slow);
+    ASSERT_EQ(Start(), 0);
+    ASSERT_TRUE(Has_ctrl(PanelLive, live_panel::Download_indicator));
+    EXPECT_FALSE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
+
+    Metar_str = server.Url("/feed").toString().toStdString();
+    Update_metar();
+    EXPECT_TRUE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
+    ASSERT_TRUE(Process_events_until([] { return Update_metar_flag == 0; }));
+    EXPECT_FALSE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
+    EXPECT_EQ(server.Requests().size(), 1);
+}
