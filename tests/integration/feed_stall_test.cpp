@@ -29,7 +29,8 @@ public:
         since_.start();
         timer_.start();
     }
-    qint64 Longest() const { return longest_; }
+    // Counts the time since the last tick too, so a short run is not 0.
+    qint64 Longest() const { return std::max(longest_, since_.elapsed()); }
 
 private:
     QTimer timer_;
