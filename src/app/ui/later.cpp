@@ -10,7 +10,6 @@ int Recall_program_panel() { return 0; }
 void Discard_program_panel() {}
 int Recall_icon_panel() { return 0; }
 int Recall_radar_panel() { return 0; }
-int Recall_live_panel() { return 0; }
 int Recall_alert_panel() { return 0; }
 int Recall_warning_panel() { return 0; }
 int Recall_alarm_panel() { return 0; }
@@ -18,6 +17,10 @@ int Recall_menu_panel() { return 0; }
 int Recall_maps_panel() { return 0; }
 void Save_active_panels() {}
 void Initialize_alarm_panel() {}
+int Alarm_timer = 0;
+void Alarm_update() {}
+void Create_csv_file() {}
+void Update_fav_list() {}
 void Initialize_brand_links() {}
 int Process_branding_data() { return 0; }
 void Create_tray_icon_state() {}
@@ -45,15 +48,9 @@ void BrandiconChange(long, long) {}
 int Warning_flag = 0;
 int Alarm_flag = 0;
 void Update_warning_data() {}
-void Alarm_update() {}
 Text<260> Fav_url[Max_favourites + 1];
 void Process_fav_data(int) {}
 std::string Url_update() { return Default_update_address(); }
 void Process_upgrade() {}
 void Update_icons(int) {}
-void Update_station_list() {}
-void Select_station_list_item(int) {}
-void Get_station_id() {}
-void Update_live_display() {}
-void Show_almanac(const Almanac_readouts&) {}
 std::string Display_name() { return "Nimbrel"; }

@@ -19,15 +19,21 @@ void Discard_program_panel();
 // Saved panel states.
 int Recall_icon_panel();
 int Recall_radar_panel();
-int Recall_live_panel();
 int Recall_alert_panel();
 int Recall_warning_panel();
 int Recall_alarm_panel();
 int Recall_menu_panel();
 int Recall_maps_panel();
 void Save_active_panels();
-// Alarms view.
+// Alarms view; the alarm check interval in minutes (0: no periodic check).
 void Initialize_alarm_panel();
+extern int Alarm_timer;
+// Alarms: evaluates every alarm.
+void Alarm_update();
+// CSV export of the live station's readings, when due.
+void Create_csv_file();
+// Favourites: the slots rebuilt from the live panel's favourites list.
+void Update_fav_list();
 // Brand.
 void Initialize_brand_links();
 int Process_branding_data();
@@ -38,6 +44,8 @@ void TaskbarIconCB(int event, int menu_item);
 void Update_map(int animate);
 void Update_nexrad(int animate);
 void Severe_map_update();
+// Sun and moon readouts of the live panel for a date.
+#include "display/ui/sun_moon_panel.h"
 // Program options: the update interval in minutes, 0 for real time.
 extern int Update_timer;
 // Banner, logo and brand icon views; the flag that makes the next condition
@@ -67,8 +75,6 @@ void BrandiconChange(long progress, long progress_max);
 extern int Warning_flag;
 extern int Alarm_flag;
 void Update_warning_data();
-// Alarms: evaluates every alarm.
-void Alarm_update();
 // Favourites: each slot's feed address (1 to 8) and the reader of its file.
 extern Text<260> Fav_url[Max_favourites + 1];
 void Process_fav_data(int slot);
@@ -80,10 +86,7 @@ void Process_upgrade();
 void Update_icons(int have_forecast);
 // Live panel: its station selector, the live station, the full refresh and
 // the almanac readouts.
-void Update_station_list();
-void Select_station_list_item(int index);
-void Get_station_id();
-void Update_live_display();
-void Show_almanac(const Almanac_readouts& readouts);
+#include "display/ui/live_panel.h"
+#include "display/ui/station_list.h"
 // The program's display name ("Nimbrel" unless the brand says otherwise).
 std::string Display_name();

@@ -26,7 +26,9 @@
 #include "app/ui/toolbar.h"
 #include "app/ui/tray.h"
 #include "app/ui/views.h"
+#include "display/ui/live_panel.h"
 #include "display/ui/painted_widgets.h"
+#include "display/ui/readout.h"
 #include "calc/ui/units_panel.h"
 #include "feed/records.h"
 #include "feed/ui/search_list.h"
@@ -47,6 +49,7 @@ const char* const Support_file_error =
 
 void Register_program_widgets() {
     Register_painted_widgets();
+    Register_readout_widget();
     Panel_loader::Register_widget(QStringLiteral("BrowserView"),
                                   [](QWidget* parent) { return new BrowserView(parent); });
 }
@@ -94,6 +97,7 @@ void Load_child_panels() {
         {&PanelWarning, "warning"}, {&PanelAlarm, "alarm"}, {&PanelMaps, "maps"},
     };
     for (const auto& c : children) *c.handle = LoadPanel(PanelMenu, QString::fromLatin1(c.form));
+    Connect_live_panel();
     PanelIconselect = LoadPanel(0, QStringLiteral("iconselect"));
     PanelIcon = LoadPanel(PanelIconselect, QStringLiteral("icon"));
     Recall_icon_panel();

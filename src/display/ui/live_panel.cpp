@@ -1,0 +1,184 @@
+#include "display/ui/live_panel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/ui/controls.h"
+#include "app/ui/later.h"
+#include "app/ui/panel_state.h"
+#include "app/ui/panels.h"
+#include "app/ui/platform.h"
+#include "app/ui/views.h"
+#include "calc/ui/units_panel.h"
+#include "display/alarm_timing.h"
+#include "display/live_readouts.h"
+#include "display/station_choice.h"
+#include "display/ui/live_controls.h"
+#include "display/ui/realtime_update.h"
+#include "display/ui/station_list.h"
+#include "display/ui/sun_moon_panel.h"
+#include "feed/records.h"
+
+int No_rows_z1 = 0;
+
+namespace {
+
+namespace lp = live_panel;
+
+constexpr int Live_state_index = 6;
+
+Alarm_timing Alarm_clock;
+
+template <typename Handler>
+void Connect_button(int panel, const char* name, Handler handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Ctrl(panel, name)))
+        QObject::connect(button, &QAbstractButton::clicked, button, handler);
+}
+
+bool Live_row_current() { return Live_station_no >= 1 && Live_station_no <= No_rows; }
+
+void Show_link(const Live_readouts& shown) {
+    SetCtrlVal(PanelLive, lp::Station_link, shown.link_text.view());
+    Set_ctrl_tooltip(PanelLive, lp::Station_link,
+                     shown.link_text.empty() ? std::string_view("The station's own description")
+                                             : shown.link_text.view());
+    Set_ctrl_visible(PanelLive, lp::Station_link_button, !shown.link_text.empty());
+}
+
+void Show_gauges(const Live_readouts& shown) {
+    SetCtrlVal(PanelLive, lp::Thermometer, static_cast<double>(shown.thermometer));
+    SetCtrlVal(PanelLive, lp::Humidity_gauge, static_cast<double>(shown.humidity_gauge));
+    if (QWidget* compass = Ctrl(PanelLive, lp::Wind_compass)) {
+        compass->setProperty("direction", static_cast<double>(shown.compass));
+        compass->setProperty("value", static_cast<double>(shown.compass_speed));
+    }
+}
+
+void Show_readouts(const Live_readouts& shown) {
+    SetCtrlVal(PanelLive, lp::Temperature, shown.temperature.view());
+    SetCtrlVal(PanelLive, lp::Humidity, shown.humidity.view());
+    SetCtrlVal(PanelLive, lp::Dewpoint, shown.dewpoint.view());
+    SetCtrlVal(PanelLive, lp::Barometer, shown.barometer.view());
+    SetCtrlVal(PanelLive, lp::Rain_rate, shown.rain_rate.view());
+    SetCtrlVal(PanelLive, lp::Wind_speed, shown.wind.view());
+    SetCtrlVal(PanelLive, lp::Gust, shown.gust.view());
+    if (const char* caption = ::Feels_like_caption(shown.feels_like_kind))
+        SetCtrlVal(PanelLive, lp::Feels_like_caption, caption);
+    SetCtrlVal(PanelLive, lp::Feels_like, shown.feels_like.view());
+    SetCtrlVal(PanelLive, lp::Observation_time, shown.observation_time.view());
+    SetCtrlVal(PanelLive, lp::Wind_direction, shown.wind_direction.view());
+}
+
+// Link, gauges and readouts of the live station.
+void Show_live_station(StationData& r) {
+    const Live_readouts shown = Live_readouts_for(r);
+    Show_link(shown);
+    Show_gauges(shown);
+    Show_readouts(shown);
+}
+
+void Evaluate_alarms_when_due() {
+    if (!Alarm_due(Alarm_clock, Alarm_timer, Minute)) return;
+    Alarm_update();
+    Record_alarm_evaluation(Alarm_clock, Minute);
+}
+
+}  // namespace
+
+void Update_live_station_no() {
+    if (No_rows <= 0) return;
+    const int found = Find_station_row(Station_id.c_str(), MesoData, No_rows);
+    Live_station_no = Live_station_row(Station_id.c_str(), Live_station_no, MesoData, No_rows);
+    if (found > 0) SetCtrlVal(PanelLive, lp::Station_selector, Live_station_no);
+    if (No_rows != No_rows_z1) {
+        No_rows_z1 = No_rows;
+        Update_station_list();
+    }
+    SetCtrlVal(PanelLive, lp::Station_id, MesoData[Live_station_no].id.view());
+}
+
+void Update_live_display() {
+    Update_live_station_no();
+    Calc_sun_moon(Month, Day, Yyyy);
+    SetCtrlVal(PanelLive, lp::Station_selector, Live_station_no);
+    SetCtrlVal(PanelLive, lp::Location, Location_line());
+    const bool current = Live_row_current();
+    if (current) Show_live_station(MesoData[Live_station_no]);
+    Evaluate_alarms_when_due();
+    if (!current) return;
+    Realtime_update();
+    Update_title();
+    Create_csv_file();
+}
+
+int Station_id_callback(int, const char*) {
+    Get_station_id();
+    Update_live_display();
+    return 0;
+}
+
+void Get_station_id() {
+    bool ok = false;
+    const int row = GetCtrlVal(PanelLive, lp::Station_selector).toInt(&ok);
+    if (!ok || row < 1 || row > Max_rows) return;
+    Live_station_no = row;
+    Station_id = MesoData[Live_station_no].id;
+}
+
+void Update_title() {
+    QWidget* window = Panel_widget(PanelMenu);
+    if (!window || Live_station_no < 1 || Live_station_no > Max_rows) return;
+    window->setWindowTitle(From_bytes(Title_text(MesoData[Live_station_no])));
+}
+
+void Show_almanac(const Almanac_readouts& a) {
+    SetCtrlVal(PanelLive, lp::Average_high, a.average_high.view());
+    SetCtrlVal(PanelLive, lp::Average_low, a.average_low.view());
+    SetCtrlVal(PanelLive, lp::Record_high, a.record_high.view());
+    SetCtrlVal(PanelLive, lp::Record_low, a.record_low.view());
+    SetCtrlVal(PanelLive, lp::Record_high_year, a.record_high_year.view());
+    SetCtrlVal(PanelLive, lp::Record_low_year, a.record_low_year.view());
+    SetCtrlVal(PanelLive, lp::Month_precip, a.month_precip.view());
+    SetCtrlVal(PanelLive, lp::Year_precip, a.year_precip.view());
+    const std::string unit = Precip_total_label();
+    SetCtrlVal(PanelLive, lp::Month_precip_unit, unit);
+    SetCtrlVal(PanelLive, lp::Year_precip_unit, unit);
+}
+
+int Sponsor_callback(int, const char*) {
+    if (Live_row_current()) Open_web_address(MesoData[Live_station_no].url.str());
+    return 0;
+}
+
+void Select_station_list_item(int index) { SetCtrlIndex(PanelLive, lp::Station_selector, index); }
+
+void Connect_live_panel() {
+    if (auto* selector = qobject_cast<QComboBox*>(Ctrl(PanelLive, lp::Station_selector))) {
+        QObject::connect(selector, &QComboBox::activated, selector,
+                         [](int) { Station_id_callback(PanelLive, lp::Station_selector); });
+    }
+    Connect_button(PanelLive, lp::International_help,
+                   [] { International_stations(PanelLive, lp::International_help); });
+    Connect_button(PanelLive, lp::Station_link_button,
+                   [] { Sponsor_callback(PanelLive, lp::Station_link_button); });
+    Connect_button(PanelLive, lp::Zone, [] { Zone_callback(PanelLive, lp::Zone); });
+}
+
+int Recall_live_panel() {
+    if (PanelLive < 1) return -1;
+    SetCtrlIndex(PanelLive, lp::Favorites, 0);
+    const int result =
+        RecallPanelState(PanelLive, QString::fromStdString(Settings_file()), Live_state_index);
+    Get_station_id();
+    Update_fav_list();
+    for (int slot = 1; slot <= lp::Favourite_slots; ++slot)
+        SetCtrlVal(PanelLive, lp::Live_data_display[slot], "");
+    Thermometer_range();
+    return result;
+}
