@@ -118,3 +118,11 @@ TEST_F(Views, ChildPanelsSitWhereTheirFormsPutThemAndFitTheWindow) {
         EXPECT_TRUE(area->rect().contains(Panel_widget(p)->geometry()))
             << Panel_widget(p)->objectName().toStdString();
 }
+
+TEST_F(Views, FindWeatherIsOnTheMenu) {
+    popups_->shown.clear();
+    Run_menu_command(Item_find);
+    ASSERT_EQ(popups_->shown.size(), 1u);
+    EXPECT_EQ(popups_->shown[0].kind, "prompt");
+    EXPECT_EQ(popups_->shown[0].title, "Find Weather");
+}

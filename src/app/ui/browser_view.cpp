@@ -145,7 +145,8 @@ BrowserView::BrowserView(QWidget* parent)
       blank_(new QWidget(stack_)),
       image_(new QLabel(stack_)),
       text_(new Web_text_view(stack_)) {
-    setAutoFillBackground(true);
+    // Until a page arrives the view shows the panel behind it, not a blank page.
+    setAutoFillBackground(false);
     setBackgroundRole(QPalette::Base);
     image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image_->setBackgroundRole(QPalette::Base);
@@ -289,12 +290,12 @@ void BrowserView::Show_body(const QByteArray& body, const QByteArray& content_ty
     if (type == "text/html" || type == "application/xhtml+xml") {
         Show_html(body, content_type, from);
     } else if (Show_image(body)) {
-        return;
     } else if (type.startsWith("text/")) {
         text_->setPlainText(Page_text(body, content_type));
         stack_->setCurrentWidget(text_);
         shown_ = Shown::Html;
     }
+    setAutoFillBackground(shown_ != Shown::Nothing);
 }
 
 // Shows `body` when it decodes as a picture; an animation plays from its own
@@ -396,4 +397,5 @@ void BrowserView::Clear() {
     text_->clear();
     stack_->setCurrentWidget(blank_);
     shown_ = Shown::Nothing;
+    setAutoFillBackground(false);
 }

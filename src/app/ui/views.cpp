@@ -19,6 +19,7 @@
 #include "app/ui/toolbar.h"
 #include "calc/ui/units_panel.h"
 #include "feed/records.h"
+#include "feed/ui/location_commands.h"
 #include "feed/ui/location_settings.h"
 
 int Menu = View_live;
@@ -50,6 +51,8 @@ const Menu_entry menu_entries[] = {
     {Item_csv, "action_csv", [](int) { Csv_menu(); }},
     {Item_program, "action_program", [](int) { Program_menu(); }},
     {Item_exit, "action_exit", [](int) { Quit_program(); }},
+    {Item_find, "action_find", [](int) { Get_weather(); }},
+    {Item_home, "action_home", [](int) { Go_home(); }},
 };
 
 const Menu_entry* Find_entry(int id) {

@@ -28,6 +28,8 @@ enum Menu_item_id {
     Item_csv = 31,
     Item_program = 32,
     Item_exit = 33,
+    Item_find = 34,
+    Item_home = 35,
 };
 
 extern int Menu;       // the view to show
