@@ -1,13 +1,12 @@
 #pragma once
-#include <string>
-
-#include "feed/feed_actions.h"
-#include "feed/records.h"
-#include "feed/text.h"
 // Operations of the program that the application shell calls but that belong
 // to the features built on top of it: saved panel states, CSV export,
 // program options, alarms, brand, tray, maps and the scheduler. Each lives
 // here until its feature provides it.
+#include <string>
+
+#include "feed/records.h"
+#include "feed/text.h"
 
 // CSV export settings.
 int Csv_menu_callback();
@@ -44,8 +43,6 @@ void TaskbarIconCB(int event, int menu_item);
 void Update_map(int animate);
 void Update_nexrad(int animate);
 void Severe_map_update();
-// Sun and moon readouts of the live panel for a date.
-#include "display/ui/sun_moon_panel.h"
 // Program options: the update interval in minutes, 0 for real time.
 extern int Update_timer;
 // Banner, logo and brand icon views; the flag that makes the next condition
@@ -84,9 +81,5 @@ std::string Url_update();
 void Process_upgrade();
 // Condition pictures and the forecast strip for `have_forecast` days.
 void Update_icons(int have_forecast);
-// Live panel: its station selector, the live station, the full refresh and
-// the almanac readouts.
-#include "display/ui/live_panel.h"
-#include "display/ui/station_list.h"
 // The program's display name ("Nimbrel" unless the brand says otherwise).
 std::string Display_name();

@@ -13,6 +13,7 @@
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
 #include "feed/ui/search_list.h"
+#include "display/ui/sun_moon_panel.h"
 
 int No_fav = 0;
 Scheduler_state Scheduler;

@@ -8,6 +8,7 @@
 #include "feed/metar_parser.h"
 #include "feed/records.h"
 #include "feed/ui/qt_feed_actions.h"
+#include "display/ui/live_panel.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "feed/location.h"
 #include "feed/ui/location_commands.h"
 #include "feed/ui/search_list.h"
+#include "display/ui/live_panel.h"
+#include "display/ui/station_list.h"
 
 namespace {
 
