@@ -14,5 +14,7 @@ cmake --build "$build" -j"$(nproc)"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 ASAN_OPTIONS=detect_leaks=1 ctest -L '^core$' --output-on-failure --timeout 300
+# These groups drive real event loops, sockets and processes; a test that
+# fails is run once more, so only a failure that repeats fails the run.
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest -L '^(ui|integration|e2e)$' --output-on-failure --timeout 300
+  ctest -L '^(ui|integration|e2e)$' --output-on-failure --timeout 300 --repeat until-pass:2

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QFile>
 #include <QListWidget>
@@ -62,6 +63,13 @@ protected:
     // Lets queued commands run.
     static void Settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // Lets a download started by the previous step finish (the address
+    // refuses at once), so that its completion cannot land in the next step.
+    static void Drain_downloads() {
+        QElapsedTimer t;
+        t.start();
+        while (Update_metar_flag && t.elapsed() < 5000) QApplication::processEvents();
     }
 };
 
@@ -197,6 +205,7 @@ TEST_F(Search_list_window, ButtonsCloseBoxAndDoubleClickAct) {
         {"close box", [] { Panel_widget(PanelList)->close(); }, 1, "Port_Alder"},
     };
     for (const Case& c : cases) {
+        Drain_downloads();
         Write_list(Three_places);
         Home_flag = 0;
         City = "";
