@@ -9,33 +9,12 @@
 #include "feed/feed_actions.h"
 #include "feed/feed_lines.h"
 #include "feed/metar_parser.h"
+#include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
 
 namespace {
 
-class Quiet_actions final : public Feed_actions {
-public:
-    void Show_settings_city(const char*) override {}
-    void Show_settings_state(const char*) override {}
-    void Show_settings_lon(float) override {}
-    void Show_settings_lat(float) override {}
-    void Show_radar_site(const char*) override {}
-    void Show_radar_region(const char*) override {}
-    void Show_almanac(const Almanac_readouts&) override {}
-    void Go_home_function() override {}
-    void Generate_list_data() override {}
-    void Clear_warning_and_alarm_flags() override {}
-    void Get_metar_string() override {}
-    void Update_all() override {}
-    void Alarm_update() override {}
-    void Update_icons(int) override {}
-    void Update_meso_table() override {}
-    void Update_station_list() override {}
-    void Update_live_display() override {}
-    std::string Fav_url(int) override { return {}; }
-    void Select_station_list_item(int) override {}
-    void Get_station_id() override {}
-};
+using Quiet_actions = Quiet_feed_actions;
 
 constexpr long Now = 1700000000;
 

@@ -14,36 +14,20 @@
 #include "calc/units.h"
 #include "feed/feed_actions.h"
 #include "feed/metar_parser.h"
+#include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
 
 namespace {
 
-class Quiet_actions final : public Feed_actions {
+class Quiet_actions final : public Quiet_feed_actions {
 public:
-    void Show_settings_city(const char*) override {}
-    void Show_settings_state(const char*) override {}
-    void Show_settings_lon(float) override {}
-    void Show_settings_lat(float) override {}
-    void Show_radar_site(const char*) override {}
-    void Show_radar_region(const char*) override {}
-    void Show_almanac(const Almanac_readouts&) override {}
-    void Go_home_function() override {}
-    void Generate_list_data() override {}
-    void Clear_warning_and_alarm_flags() override {}
-    void Get_metar_string() override {}
-    void Update_all() override {}
-    void Alarm_update() override {}
     void Update_icons(int days) override {
         if (days < 0 || days > Forecast_days) std::abort();
     }
-    void Update_meso_table() override {}
-    void Update_station_list() override {}
-    void Update_live_display() override {}
     std::string Fav_url(int) override { return "http://feed/auto/tessaly/85001?PWS=1&PWSSTATION=KAZ1"; }
     void Select_station_list_item(int index) override {
         if (index < 0 || index >= No_rows) std::abort();
     }
-    void Get_station_id() override {}
 };
 
 void Start_state(std::uint8_t flags) {

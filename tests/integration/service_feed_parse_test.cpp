@@ -11,6 +11,7 @@
 
 #include "feed/feed_actions.h"
 #include "feed/metar_parser.h"
+#include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
 #include "integration/service_client.h"
 #include "service/weather_service.h"
@@ -23,30 +24,14 @@ namespace {
 const std::string kFeedQuery = "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly";
 const std::string kSearch = "/cgi-bin/findweather/getForecast?brand=tessaly&query=";
 
-class Noted_actions final : public Feed_actions {
+class Noted_actions final : public Quiet_feed_actions {
 public:
     std::vector<std::string> calls;
 
-    void Show_settings_city(const char*) override {}
-    void Show_settings_state(const char*) override {}
-    void Show_settings_lon(float) override {}
-    void Show_settings_lat(float) override {}
-    void Show_radar_site(const char*) override {}
-    void Show_radar_region(const char*) override {}
     void Show_almanac(const Almanac_readouts& a) override { almanac = a; }
     void Go_home_function() override { calls.push_back("Go_home_function"); }
     void Generate_list_data() override { calls.push_back("Generate_list_data"); }
-    void Clear_warning_and_alarm_flags() override {}
     void Get_metar_string() override { calls.push_back("Get_metar_string"); }
-    void Update_all() override {}
-    void Alarm_update() override {}
-    void Update_icons(int) override {}
-    void Update_meso_table() override {}
-    void Update_station_list() override {}
-    void Update_live_display() override {}
-    std::string Fav_url(int) override { return {}; }
-    void Select_station_list_item(int) override {}
-    void Get_station_id() override {}
 
     bool called(const std::string& name) const {
         for (const auto& call : calls) {
