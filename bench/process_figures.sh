@@ -13,9 +13,10 @@ fi
 data=$(mktemp -d)
 trap 'cat "$data/stderr" >&2; rm -rf "$data"; [ -n "${service:-}" ] && kill "$service" 2>/dev/null || true' EXIT
 mkdir -p "$data/data"
-# A saved home location, so start-up goes straight to the main window.
+# A saved home location (a sample place with 34 stations), so start-up goes
+# straight to the main window.
 cat > "$data/data/setup.bin" <<'JSON'
-{"panels": {"1": {"city": "Ahwatukee", "state": "AZ", "zip": "85048"}}}
+{"panels": {"1": {"zip": "85377"}}}
 JSON
 export NIMBREL_DATA_DIR=$data
 
