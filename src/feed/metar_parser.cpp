@@ -4,7 +4,7 @@
 #include "feed/feed_end.h"
 #include "feed/header_keys.h"
 #include "feed/metar_parse_state.h"
-#include "feed/special_pages.h"
+#include "feed/non_feed_pages.h"
 #include "feed/station_blocks.h"
 
 int Process_metar_lines(Feed_line_source& lines, std::time_t now, Feed_actions& actions) {
@@ -19,7 +19,7 @@ int Process_metar_lines(Feed_line_source& lines, std::time_t now, Feed_actions& 
     std::string_view line;
     while (lines.Next(line)) {
         int result = 0;
-        if (Special_page_line(line, actions, result)) return result;
+        if (Non_feed_page_line(line, actions, result)) return result;
         if (!st.header_done) {
             if (Header_line(st, line) == Line_outcome::Stop) return 0;
         } else if (!Body_line(st, line)) {

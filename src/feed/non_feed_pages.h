@@ -11,4 +11,4 @@
 // (0). "city not found", "/Region/" and "The page cannot be displayed" count
 // only while a location is being looked up (Find_location_flag);
 // "Internal Server Error" counts always.
-bool Special_page_line(std::string_view line, Feed_actions& actions, int& result);
+bool Non_feed_page_line(std::string_view line, Feed_actions& actions, int& result);

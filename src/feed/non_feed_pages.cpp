@@ -1,4 +1,4 @@
-#include "feed/special_pages.h"
+#include "feed/non_feed_pages.h"
 
 #include "app/popups.h"
 #include "feed/feed_values.h"
@@ -15,7 +15,7 @@ int Error_page(Feed_actions& actions, const char* title, const char* text) {
 
 }  // namespace
 
-bool Special_page_line(std::string_view line, Feed_actions& actions, int& result) {
+bool Non_feed_page_line(std::string_view line, Feed_actions& actions, int& result) {
     if (Find_location_flag && Contains(line, "city not found")) {
         result = Error_page(actions, "City Error", "Location not found. Select another city...");
     } else if (Find_location_flag && Contains(line, "/Region/")) {
