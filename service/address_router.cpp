@@ -86,7 +86,7 @@ Answer location_answer(const Place& place, bool international, const QueryParams
     const bool station = asks_for_station(params, international);
     std::string text = station ? build_station_answer(parts, request) : build_feed(parts, request);
     if (text.empty()) return text_answer("station not found\n", 404);
-    return text_answer(with_base(shift_to_now(text, context.now, place.utc_offset_hours), context));
+    return text_answer(with_base(shift_to_now(text, context.now, place.utc_offset_hours, place.summer_time), context));
 }
 
 std::string upgrade_file(const RouteContext& context) {

@@ -76,9 +76,10 @@ bool read_places(const fs::path& folder, std::vector<Place>& places, std::string
     for (const auto& line : index_lines(index)) {
         auto words = split_words(line);
         Place place;
-        if (words.size() != 4 || !is_plain_file_name(words[0]) ||
+        if (words.size() != 5 || !is_plain_file_name(words[0]) ||
             !parse_int(words[2], place.utc_offset_hours) ||
-            !parse_int(words[3], place.advisory_level) || place.advisory_level < 0 ||
+            !parse_summer_time(words[3], place.summer_time) ||
+            !parse_int(words[4], place.advisory_level) || place.advisory_level < 0 ||
             place.advisory_level > 4) {
             error = "places.txt: cannot read \"" + line + "\"";
             return false;

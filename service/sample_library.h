@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "service/time_shift.h"
+
 namespace nimbrel_service {
 
 struct Place {
@@ -17,7 +19,8 @@ struct Place {
     std::string country;  // from "Country:" ("US", "UK")
     std::string wmo;      // from "WMO:", empty for US places
     std::vector<std::string> airports;  // identifiers of its "Station:" blocks
-    int utc_offset_hours = 0;
+    int utc_offset_hours = 0;  // standard time
+    Summer_time summer_time = Summer_time::None;
     int advisory_level = 0;  // 0 to 4
     std::string feed;        // the whole sample feed, observation times as captured
 };

@@ -179,6 +179,40 @@ TEST(ServiceTimes, ObservationTimesAndWeekdaysMoveToTheMomentOfServing) {
               std::stoll(sample_times.front()) + (now - nimbrel_service::kSampleCaptureTime));
 }
 
+TEST(ServiceTimes, StationOffsetsFollowSummerTime) {
+    using nimbrel_service::Summer_time;
+    using nimbrel_service::utc_offset_at;
+    const struct {
+        const char* when;
+        std::time_t t;
+        int standard;
+        Summer_time rule;
+        int want;
+    } cases[] = {
+        {"US, 01:59 PST on 2026-03-08", 1772963940, -8, Summer_time::Us, -8},
+        {"US, 03:00 PDT on 2026-03-08", 1772964000, -8, Summer_time::Us, -7},
+        {"US, 01:59 PDT on 2026-11-01", 1793523540, -8, Summer_time::Us, -7},
+        {"US, 01:00 PST on 2026-11-01", 1793523600, -8, Summer_time::Us, -8},
+        {"EU, 00:59 UTC on 2026-03-29", 1774745940, 0, Summer_time::Eu, 0},
+        {"EU, 01:00 UTC on 2026-03-29", 1774746000, 0, Summer_time::Eu, 1},
+        {"EU, 00:59 UTC on 2026-10-25", 1792889940, 0, Summer_time::Eu, 1},
+        {"EU, 01:00 UTC on 2026-10-25", 1792890000, 0, Summer_time::Eu, 0},
+        {"no summer time in June", nimbrel_service::kSampleCaptureTime, -7, Summer_time::None, -7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utc_offset_at(c.t, c.standard, c.rule), c.want) << c.when;
+
+    // Served in December, a place captured in June gives its winter offset.
+    const std::time_t december = 1797292800;  // 2026-12-15 00:00 UTC
+    nimbrel_service::ServiceOptions options;
+    options.clock = [december] { return december; };
+    WeatherService service(options);
+    ASSERT_TRUE(service.start()) << service.error();
+    const auto served = raw_get(service.port(), "/auto/tessaly/98368" + kFeedQuery).body;
+    const auto offsets = values_of(served, "TZOFFSET:");
+    ASSERT_FALSE(offsets.empty());
+    for (const auto& o : offsets) EXPECT_EQ(o, "-8");
+}
+
 TEST_F(ServiceTest, ControlEndpointSetsFaultsAndAdvisoriesAndShowsTheLog) {
     EXPECT_EQ(get("/_control/fault?mode=error&path=Warning=1").status, 200);
     EXPECT_EQ(get("/auto/tessaly/67544?Warning=1").status, 500);
