@@ -2,27 +2,10 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "feed/location.h"
 #include "feed/location_search.h"
-#include "feed/records.h"
+#include "location_fixture.h"
 
-namespace {
-
-class Location_search : public testing::Test {
-protected:
-    void SetUp() override {
-        Reset_records();
-        Feed_server = "http://feed.test";
-        Sponsor_code = "tessaly";
-        Metar_str = "previous";
-    }
-};
-
-}  // namespace
-
-TEST_F(Location_search, SearchTextBecomesQueryAndMaybeZip) {
+TEST_F(Location, SearchTextBecomesQueryAndMaybeZip) {
     struct Case {
         std::string typed;
         const char* query;
@@ -59,7 +42,7 @@ TEST_F(Location_search, SearchTextBecomesQueryAndMaybeZip) {
     }
 }
 
-TEST_F(Location_search, AddressOfASearchedZipIsReadyForAfterTheSearch) {
+TEST_F(Location, AddressOfASearchedZipIsReadyForAfterTheSearch) {
     Search_location = "85048";
     Start_location_search();
     EXPECT_EQ(Metar_str,
@@ -68,14 +51,14 @@ TEST_F(Location_search, AddressOfASearchedZipIsReadyForAfterTheSearch) {
               "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=85048");
 }
 
-TEST_F(Location_search, AnyCharactersStayWithinTheRequest) {
+TEST_F(Location, AnyCharactersStayWithinTheRequest) {
     Search_location = "Caf\xe9 \x01\"x\"";
     Start_location_search();
     EXPECT_EQ(Search_address(),
               "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=Caf%E9+%01\"x\"");
 }
 
-TEST_F(Location_search, GoingHomeRestoresTheSettingsLocation) {
+TEST_F(Location, GoingHomeRestoresTheSettingsLocation) {
     Local_city = "Port_Alder";
     Local_state = "WA";
     Local_zip = "";

@@ -1,23 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "feed/location.h"
-#include "feed/records.h"
-
-namespace {
-
-class Location : public testing::Test {
-protected:
-    void SetUp() override {
-        Reset_records();
-        Feed_server = "http://feed.test";
-        Sponsor_code = "tessaly";
-        Metar_str = "previous";
-    }
-};
-
-}  // namespace
+#include "location_fixture.h"
 
 TEST_F(Location, AddressRulesInOrder) {
     struct Case {

@@ -1,0 +1,18 @@
+#pragma once
+// Fresh records and a known feed server and sponsor for the address tests.
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "feed/location.h"
+#include "feed/records.h"
+
+class Location : public testing::Test {
+protected:
+    void SetUp() override {
+        Reset_records();
+        Feed_server = "http://feed.test";
+        Sponsor_code = "tessaly";
+        Metar_str = "previous";
+    }
+};
