@@ -55,23 +55,27 @@ Location_fields Take_location_settings(const Location_fields& typed) {
     Lock_lon_lat = typed.lock;
     Local_lon = typed.lon;
     Local_lat = typed.lat;
-    if (Local_lon != 0.0f || Local_lat != 0.0f) {
-        Lat = Local_lat;
-        Lon = Local_lon;
-    } else {
+    if (Local_lon == 0.0f && Local_lat == 0.0f) {
+        // No coordinates typed: the ones on display fill them in.
         Local_lat = Lat;
         Local_lon = Lon;
     }
-    City = Local_city;
-    State = Local_state;
-    Zip = Local_zip;
-    International = Local_international;
-    Get_metar_string();
+    Show_local_location();
 
     Location_fields shown = typed;
     shown.lon = Local_lon;
     shown.lat = Local_lat;
     return shown;
+}
+
+void Show_local_location() {
+    City = Local_city;
+    State = Local_state;
+    Zip = Local_zip;
+    International = Local_international;
+    Lat = Local_lat;
+    Lon = Local_lon;
+    Get_metar_string();
 }
 
 void Get_metar_string() {

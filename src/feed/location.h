@@ -27,6 +27,10 @@ struct Location_fields {
 // show.
 Location_fields Take_location_settings(const Location_fields& typed);
 
+// The home settings (Local_*) become the location on display: City, State,
+// Zip, International, Lat and Lon copied, Metar_str rebuilt.
+void Show_local_location();
+
 // Builds Metar_str for the location on display, by the first rule that applies:
 // ZIP code; city and state; international station; city and country search;
 // otherwise Metar_str stays as it was.

@@ -8,13 +8,7 @@
 void Take_home_location() {
     Home_flag = 1;
     Search_location_flag = 0;
-    City = Local_city;
-    State = Local_state;
-    Zip = Local_zip;
-    International = Local_international;
-    Lat = Local_lat;
-    Lon = Local_lon;
-    Get_metar_string();
+    Show_local_location();
 }
 
 bool Begins_with_nonzero_number(std::string_view text) {
