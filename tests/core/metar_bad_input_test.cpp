@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "metar_test_support.h"
 
@@ -112,15 +114,35 @@ TEST_F(Metar_test, SameResultUnderACommaDecimalLocale) {
     EXPECT_EQ(actions.almanac.year_precip, "1.35");
 }
 
-// Inputs that once troubled the parser.
+// Feeds kept in fixtures/fuzz (cut short, keys at piece boundaries, NUL bytes,
+// numbers out of range, empty sections; inputs the fuzz target finds go there
+// too) get the fuzz target's checks: records in bounds and finite, and the
+// same table from a second parse.
 TEST_F(Metar_test, KeptFuzzInputsParse) {
     const std::filesystem::path dir = Fixture_path("fuzz");
-    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no kept inputs";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        ++inputs;
+        const std::string name = entry.path().filename().string();
         Reset_records();
-        Process_metar_file(entry.path().c_str(), Test_now, actions);
-        EXPECT_LE(No_rows, Max_rows) << entry.path();
+        const int result = Process_metar_file(entry.path().c_str(), Test_now, actions);
+        EXPECT_GE(result, -1) << name;
+        EXPECT_LE(result, 1) << name;
+        ASSERT_GE(No_rows, 0) << name;
+        ASSERT_LE(No_rows, Max_rows) << name;
+        EXPECT_TRUE(std::isfinite(Lat) && std::isfinite(Lon)) << name;
+        std::vector<std::string> ids;
+        for (int i = 1; i <= No_rows; ++i) {
+            EXPECT_TRUE(All_finite(MesoData[i])) << name << " row " << i;
+            ids.push_back(MesoData[i].id.str());
+        }
+        EXPECT_EQ(Process_metar_file(entry.path().c_str(), Test_now, actions), result) << name;
+        std::vector<std::string> again;
+        for (int i = 1; i <= No_rows; ++i) again.push_back(MesoData[i].id.str());
+        EXPECT_EQ(again, ids) << name;
     }
+    EXPECT_GE(inputs, 5);
 }
 
 }  // namespace
