@@ -1,7 +1,11 @@
 #include "app/data_dirs.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -16,10 +20,21 @@ std::string Env(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
-bool Make_dir(const std::string& dir) {
+// Creates `dir` when needed and checks that a file can be made in it. Returns
+// "" when it can, else the reason.
+std::string Make_writable_dir(const std::string& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
-    return fs::is_directory(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        if (ec) return ec.message();
+        return std::make_error_code(std::errc::not_a_directory).message();
+    }
+    std::string probe = Join_path(dir, ".nimbrel-write-check-XXXXXX");
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return std::strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
+    return {};
 }
 
 }  // namespace
@@ -38,14 +53,17 @@ std::string Data_dir_from_environment() {
     return Join_path(Join_path(Env("HOME"), ".local/share"), "nimbrel");
 }
 
-bool Make_data_dirs(const std::string& data_dir) {
+bool Make_data_dirs(const std::string& data_dir, Data_dir_problem* problem) {
     Data_dir = data_dir;
     Directory_data = Join_path(data_dir, "data");
     Directory_csv = Join_path(data_dir, "csv");
-    bool ok = Make_dir(Data_dir.str());
-    ok = Make_dir(Directory_data.str()) && ok;
-    ok = Make_dir(Directory_csv.str()) && ok;
-    return ok;
+    for (const std::string& dir : {Data_dir.str(), Directory_data.str(), Directory_csv.str()}) {
+        const std::string reason = Make_writable_dir(dir);
+        if (reason.empty()) continue;
+        if (problem) *problem = {dir, reason};
+        return false;
+    }
+    return true;
 }
 
 bool Seed_settings_file(const std::string& program_dir) {

@@ -6,10 +6,19 @@
 // $XDG_DATA_HOME/nimbrel, else $HOME/.local/share/nimbrel.
 std::string Data_dir_from_environment();
 
-// Fills Data_dir, Directory_data and Directory_csv from `data_dir` and creates
-// the three directories. Creation failures are not reported here: later file
-// operations in them fail quietly. Returns true when all three exist.
-bool Make_data_dirs(const std::string& data_dir);
+// Why the program cannot keep its files: the folder that failed and the
+// system's reason ("Not a directory", "Permission denied", ...).
+struct Data_dir_problem {
+    std::string folder;
+    std::string reason;
+};
+
+// Fills Data_dir, Directory_data and Directory_csv from `data_dir`, creates
+// the three directories and checks that each takes a new file (by creating and
+// removing one, so it holds for root and read-only file systems alike).
+// Returns true when all three are usable; otherwise false, with the first
+// folder that is not and why in *problem when given.
+bool Make_data_dirs(const std::string& data_dir, Data_dir_problem* problem = nullptr);
 
 // On a first run (no setup.bin in Directory_data) copies the shipped
 // <program_dir>/data/setup.bin there. A settings file that exists is never

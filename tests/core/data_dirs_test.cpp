@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/data_dirs.h"
@@ -48,10 +50,38 @@ TEST(Data_dirs, CreatedBelowTheDataDirectory) {
     EXPECT_TRUE(Make_data_dirs(data)) << "creating them again is harmless";
 }
 
-TEST(Data_dirs, UncreatableDirectoryIsReportedNotFatal) {
-    Temp_dir tmp;
-    Write(tmp.path() + "/file", "x");
-    EXPECT_FALSE(Make_data_dirs(tmp.path() + "/file/nimbrel"));
+TEST(Data_dirs, UnusableFolderIsNamedWithTheReason) {
+    struct Case {
+        const char* name;
+        std::string file;  // a regular file made first, below the temporary folder
+        std::string data_dir;
+        std::string folder;  // the folder reported
+        std::string reason;
+    };
+    const std::string not_a_dir = std::make_error_code(std::errc::not_a_directory).message();
+    std::vector<Case> cases = {
+        {"path through a file", "file", "file/nimbrel", "file/nimbrel", not_a_dir},
+        {"data directory is a file", "nimbrel", "nimbrel", "nimbrel", not_a_dir},
+        {"data folder is a file", "nimbrel/data", "nimbrel", "nimbrel/data", not_a_dir},
+        {"csv folder is a file", "nimbrel/csv", "nimbrel", "nimbrel/csv", not_a_dir},
+    };
+    for (const Case& c : cases) {
+        Temp_dir tmp;
+        Write(tmp.path() + "/" + c.file, "x");
+        Data_dir_problem problem;
+        EXPECT_FALSE(Make_data_dirs(tmp.path() + "/" + c.data_dir, &problem)) << c.name;
+        EXPECT_EQ(problem.folder, tmp.path() + "/" + c.folder) << c.name;
+        EXPECT_EQ(problem.reason, c.reason) << c.name;
+    }
+}
+
+TEST(Data_dirs, FolderThatTakesNoFilesIsUnusable) {
+    // /proc is a folder where nobody, root included, can create a file: the
+    // same as a read-only folder for any other user.
+    Data_dir_problem problem;
+    EXPECT_FALSE(Make_data_dirs("/proc", &problem));
+    EXPECT_EQ(problem.folder, "/proc");
+    EXPECT_FALSE(problem.reason.empty());
 }
 
 TEST(Data_dirs, EnvironmentChoosesTheDirectory) {
