@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "app/ui/platform.h"
+#include "support/recording_popups.h"
 
 TEST(Platform, OnlyWebAddressesReachTheBrowser) {
     std::vector<std::string> opened;
@@ -34,9 +35,18 @@ TEST(Platform, ProgramsStartWithoutAShell) {
 }
 
 TEST(Platform, SoundsNeverFailLoudly) {
-    // No audio device here: playing is silent, and a missing file is no error.
-    CVI_PlaySound(NIMBREL_PROGRAM_DIR "/sounds/chirp.wav");
-    CVI_PlaySound("/nonexistent.wav");
+    // No audio device here, and a file that is not there: neither is an error
+    // the user hears of, and neither keeps a later sound from starting.
+    Recording_popups popups;
+    EXPECT_TRUE(CVI_PlaySound("/nonexistent.wav"));
+    QElapsedTimer t;
+    t.start();
+    bool started = false;
+    while (!(started = CVI_PlaySound(NIMBREL_PROGRAM_DIR "/sounds/chirp.wav")) && t.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(started) << "the missing file still counts as playing";
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_TRUE(popups.shown.empty());
 }
