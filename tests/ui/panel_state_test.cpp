@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "app/ui/controls.h"
@@ -89,9 +91,22 @@ TEST_F(Panel_state, NoFileOrNoIndexGivesNoSavedState) {
 }
 
 TEST_F(Panel_state, DamagedFileIsMovedAsideNotOverwritten) {
+    const QByteArray huge = "{\"panels\": {\"1\": {\"city\": \"" + QByteArray(1 << 20, 'x') + "\"}}}";
     for (const QByteArray& damage :
          {QByteArray("{\"panels\": {\"1\": {\"city\": "), QByteArray("\x00\xff garbage", 10),
-          QByteArray("[1, 2, 3]"), QByteArray("{\"panels\": 7}")}) {
+          QByteArray("[1, 2, 3]"), QByteArray("{\"panels\": 7}"),
+          // Values that no control writes, wherever they stand.
+          QByteArray(R"({"panels": {"1": {"city": ["x"]}}})"),
+          QByteArray(R"({"panels": {"4": {"other": null}}})"),
+          QByteArray(R"({"panels": {"1": {"ring": {"items": [["mph"]], "index": 0}}}})"),
+          QByteArray(R"({"panels": {"1": "Mesa"}})"),
+          // Values of another kind than their control's.
+          QByteArray(R"({"panels": {"1": {"city": 85377}}})"),
+          QByteArray(R"({"panels": {"1": {"lat": "47.5"}}})"),
+          QByteArray(R"({"panels": {"1": {"ring": 2}}})"),
+          QByteArray(R"({"panels": {"1": {"lock": {"items": [], "index": 0}}}})"),
+          // Larger than any settings the program writes.
+          huge}) {
         QTemporaryDir d;
         const QString f = d.filePath("setup.bin");
         QFile out(f);
@@ -102,7 +117,7 @@ TEST_F(Panel_state, DamagedFileIsMovedAsideNotOverwritten) {
         const int p = Make_panel();
         EXPECT_EQ(RecallPanelState(p, f, 1), No_saved_state);
         QFile aside(f + ".damaged");
-        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << damage.toStdString();
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << damage.left(80).toStdString();
         EXPECT_EQ(aside.readAll(), damage);
         aside.close();
 
@@ -113,5 +128,67 @@ TEST_F(Panel_state, DamagedFileIsMovedAsideNotOverwritten) {
         EXPECT_EQ(GetCtrlString(q, "city"), "Mesa");
         DiscardPanel(p);
         DiscardPanel(q);
+    }
+}
+
+TEST_F(Panel_state, KindsThatFitTheirControlsAreRead) {
+    QFile out(file());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(R"({"panels": {"1": {"city": "Mesa", "lat": 33.4, "lock": 1, "unknown": "kept",
+                                  "ring": {"items": [["mph", 0], ["km/h", null]], "index": 1}},
+                             "4": {"other": 7}}})");
+    out.close();
+    const int p = Make_panel();
+    ASSERT_EQ(RecallPanelState(p, file(), 1), 0);
+    EXPECT_EQ(GetCtrlString(p, "city"), "Mesa");
+    EXPECT_EQ(GetCtrlIndex(p, "ring"), 1) << "the selected item, whose value is null";
+    EXPECT_FALSE(QFile::exists(file() + ".damaged"));
+    DiscardPanel(p);
+}
+
+TEST_F(Panel_state, FailedSavesAreSaidOnceUntilASaveSucceeds) {
+    struct Case {
+        const char* name;
+        void (*block)(const QString& dir);  // makes <dir>/setup.bin unwritable
+        QString (*path)(const QString& dir);
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](const QString& d) { QDir(d).mkpath("setup.bin"); },
+         [](const QString& d) { return QDir(d).filePath("setup.bin"); }},
+        {"a file in its folder's place",
+         [](const QString& d) {
+             QFile f(QDir(d).filePath("folder"));
+             f.open(QIODevice::WriteOnly);
+         },
+         [](const QString& d) { return QDir(d).filePath("folder/setup.bin"); }},
+    };
+    QStringList reported;
+    struct Uninstall {
+        ~Uninstall() { Set_save_failure_reporter(nullptr); }
+    } uninstall;
+    for (const Case& c : cases) {
+        QTemporaryDir d;
+        c.block(d.path());
+        const QString f = c.path(d.path());
+        reported.clear();
+        Set_save_failure_reporter([&](const QString& message) { reported << message; });
+        const int p = Make_panel();
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SavePanelState(p, f, 1), -2) << c.name;
+        EXPECT_EQ(SavePanelState(p, f, 6), -2) << c.name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(reported.size(), 1) << c.name;
+        EXPECT_TRUE(reported[0].startsWith("Settings cannot be saved to " + f + ": "))
+            << reported[0].toStdString();
+        EXPECT_EQ(err, "nimbrel: " + reported[0].toStdString() + "\n") << c.name;
+
+        // Once a save succeeds, the next failure is news again.
+        EXPECT_EQ(SavePanelState(p, file(), 1), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SavePanelState(p, f, 1), -2);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reported.size(), 2) << c.name;
+        DiscardPanel(p);
     }
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,8 @@
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QWidget>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "app/ui/panels.h"
@@ -22,23 +25,60 @@ namespace {
 
 constexpr const char* Panels_key = "panels";
 
+// A settings file larger than this is not one the program wrote.
+constexpr qint64 Max_settings_size = 1 << 20;
+
 QString Aside_name(const QString& file) {
     QString aside = file + ".damaged";
     for (int n = 1; QFile::exists(aside); ++n) aside = file + ".damaged." + QString::number(n);
     return aside;
 }
 
-// The settings document. A missing file gives an empty one; a damaged file is
-// moved aside first.
+void Move_aside(const QString& file) { QFile::rename(file, Aside_name(file)); }
+
+// True when `v` has a shape that Value_of writes: a text, a number, or a
+// list's {"items": [[label, value], ...], "index": n}.
+bool Is_saved_value(const QJsonValue& v) {
+    if (v.isString() || v.isDouble()) return true;
+    if (!v.isObject()) return false;
+    const QJsonObject list = v.toObject();
+    if (!list.value("items").isArray() || !list.value("index").isDouble()) return false;
+    for (const QJsonValue& item : list.value("items").toArray())
+        if (!item.isArray() || item.toArray().size() != 2 || !item.toArray().at(0).isString())
+            return false;
+    return true;
+}
+
+// True when `doc` is {"panels": {"<index>": {"<control>": value, ...}, ...}}
+// with every value of a saved shape ("panels" may be missing).
+bool Is_settings_document(const QJsonDocument& doc) {
+    if (!doc.isObject()) return false;
+    const QJsonValue panels = doc.object().value(Panels_key);
+    if (panels.isUndefined()) return true;
+    if (!panels.isObject()) return false;
+    for (const QJsonValue& state : panels.toObject()) {
+        if (!state.isObject()) return false;
+        for (const QJsonValue& v : state.toObject())
+            if (!Is_saved_value(v)) return false;
+    }
+    return true;
+}
+
+// The settings document. A missing file, or something other than a file in
+// its place (then saving fails and says so), gives an empty one; a damaged
+// file (unreadable JSON, values of the wrong shape, larger than any the
+// program writes) is moved aside first.
 QJsonObject Read_settings(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.isFile()) return {};
     QFile f(file);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
+    QJsonDocument doc;
+    if (f.size() <= Max_settings_size) doc = QJsonDocument::fromJson(f.readAll(), &error);
     f.close();
-    if (error.error != QJsonParseError::NoError || !doc.isObject() ||
-        (doc.object().contains(Panels_key) && !doc.object().value(Panels_key).isObject())) {
-        QFile::rename(file, Aside_name(file));
+    if (doc.isNull() || error.error != QJsonParseError::NoError || !Is_settings_document(doc)) {
+        Move_aside(file);
         return {};
     }
     return doc.object();
@@ -126,7 +166,40 @@ std::vector<QWidget*> Settings_of(QWidget* panel) {
     return out;
 }
 
+// True when every saved value of `state` has the kind that its control in
+// `settings` writes (a text for a text field, a number for a switch, ...).
+bool Fits_controls(const QJsonObject& state, const std::vector<QWidget*>& settings) {
+    for (const QWidget* w : settings) {
+        const QJsonValue v = state.value(w->objectName());
+        if (!v.isUndefined() && v.type() != Value_of(w).type()) return false;
+    }
+    return true;
+}
+
+std::function<void(const QString&)>& Save_failure_reporter() {
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+
+// True from a reported failure until a save succeeds again.
+bool Save_failure_reported = false;
+
+// Says once, on standard error and through the installed reporter, that the
+// settings cannot be saved; saves that keep failing stay quiet.
+void Report_save_failure(const QString& file, const QString& reason) {
+    if (Save_failure_reported) return;
+    Save_failure_reported = true;
+    const QString message = QStringLiteral("Settings cannot be saved to %1: %2").arg(file, reason);
+    std::fprintf(stderr, "nimbrel: %s\n", message.toLocal8Bit().constData());
+    if (Save_failure_reporter()) Save_failure_reporter()(message);
+}
+
 }  // namespace
+
+void Set_save_failure_reporter(std::function<void(const QString& message)> reporter) {
+    Save_failure_reporter() = std::move(reporter);
+    Save_failure_reported = false;
+}
 
 int SavePanelState(int panel, const QString& file, int index) {
     QWidget* p = Panel_widget(panel);
@@ -140,9 +213,17 @@ int SavePanelState(int panel, const QString& file, int index) {
     doc.insert(Panels_key, panels);
 
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return -2;
+    if (!out.open(QIODevice::WriteOnly)) {
+        Report_save_failure(file, out.errorString());
+        return -2;
+    }
     out.write(QJsonDocument(doc).toJson(QJsonDocument::Indented));
-    return out.commit() ? 0 : -2;
+    if (!out.commit()) {
+        Report_save_failure(file, out.errorString());
+        return -2;
+    }
+    Save_failure_reported = false;
+    return 0;
 }
 
 int RecallPanelState(int panel, const QString& file, int index) {
@@ -150,9 +231,14 @@ int RecallPanelState(int panel, const QString& file, int index) {
     if (!p) return -1;
     const QJsonObject panels = Read_settings(file).value(Panels_key).toObject();
     const QString key = QString::number(index);
-    if (!panels.contains(key) || !panels.value(key).isObject()) return No_saved_state;
+    if (!panels.contains(key)) return No_saved_state;
     const QJsonObject state = panels.value(key).toObject();
-    for (QWidget* w : Settings_of(p))
+    const std::vector<QWidget*> settings = Settings_of(p);
+    if (!Fits_controls(state, settings)) {
+        Move_aside(file);
+        return No_saved_state;
+    }
+    for (QWidget* w : settings)
         if (state.contains(w->objectName())) Restore_value(w, state.value(w->objectName()));
     return 0;
 }
