@@ -4,12 +4,47 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
 namespace {
+
+// Closes a top-level window as a window manager's close box does, with the
+// WM_DELETE_WINDOW message (the test display has no window manager and no
+// input tool). Xlib is opened at run time: it is there wherever the program
+// runs under X, and the test needs nothing more to link.
+bool Close_window(unsigned long window) {
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!xlib) return false;
+    auto open = reinterpret_cast<decltype(&XOpenDisplay)>(dlsym(xlib, "XOpenDisplay"));
+    auto atom = reinterpret_cast<decltype(&XInternAtom)>(dlsym(xlib, "XInternAtom"));
+    auto send = reinterpret_cast<decltype(&XSendEvent)>(dlsym(xlib, "XSendEvent"));
+    auto sync = reinterpret_cast<decltype(&XSync)>(dlsym(xlib, "XSync"));
+    auto close = reinterpret_cast<decltype(&XCloseDisplay)>(dlsym(xlib, "XCloseDisplay"));
+    Display* display = open && atom && send && sync && close ? open(nullptr) : nullptr;
+    bool sent = false;
+    if (display) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = atom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(atom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        sent = send(display, window, False, NoEventMask, &event) != 0;
+        sync(display, False);
+        close(display);
+    }
+    dlclose(xlib);
+    return sent;
+}
 
 class Program : public testing::Test {
 protected:
@@ -30,10 +65,12 @@ protected:
         f.write(settings);
     }
 
-    void Launch() {
+    // Starts the program with `data_dir` (default: this test's folder) as its
+    // data folder.
+    void Launch(const QString& data_dir = QString()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
-        env.insert("NIMBREL_DATA_DIR", data_.path());
+        env.insert("NIMBREL_DATA_DIR", data_dir.isEmpty() ? data_.path() : data_dir);
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         program_.setProcessEnvironment(env);
         program_.start(QStringLiteral(NIMBREL_PROGRAM_DIR "/nimbrel"), {});
@@ -48,17 +85,26 @@ protected:
         return QString::fromLocal8Bit(x.readAllStandardOutput());
     }
 
-    // Waits for a window whose title is `title`, or starts with it (dialogs get
-    // the program's name appended).
-    bool Wait_for_window(const QString& title, int ms, bool exact = true) {
+    // The X id of the program's window titled `title` (or whose title starts
+    // with it: dialogs may get the program's name appended), 0 when there is
+    // none. Only windows with a class count: Qt's 1x1 leader window also
+    // bears the program's name.
+    static unsigned long Window_id(const QString& title, bool exact = true) {
+        const QRegularExpression line("(0x[0-9a-f]+) \"" + QRegularExpression::escape(title) +
+                                      (exact ? "" : "[^\"]*") + "\": \\(\"[^\"]");
+        const QRegularExpressionMatch m = line.match(Window_tree());
+        return m.hasMatch() ? m.captured(1).toULong(nullptr, 16) : 0;
+    }
+
+    // Waits up to `ms` for that window; its id, or 0.
+    static unsigned long Wait_for_window(const QString& title, int ms, bool exact = true) {
         QElapsedTimer t;
         t.start();
-        const QString quoted = '"' + title + (exact ? "\"" : "");
         while (t.elapsed() < ms) {
-            if (Window_tree().contains(quoted)) return true;
+            if (const unsigned long id = Window_id(title, exact)) return id;
             QThread::msleep(50);
         }
-        return false;
+        return 0;
     }
 
     QTemporaryDir data_;
@@ -70,13 +116,13 @@ protected:
 TEST_F(Program, StartsWithTheMainWindowTitledNimbrel) {
     Save_home(R"({"panels": {"1": {"city": "Ahwatukee", "state": "AZ", "zip": "85048"}}})");
     Launch();
-    EXPECT_TRUE(Wait_for_window("Nimbrel", 20000)) << Window_tree().toStdString();
+    EXPECT_NE(Wait_for_window("Nimbrel", 20000), 0u) << Window_tree().toStdString();
     EXPECT_EQ(program_.state(), QProcess::Running);
 }
 
 TEST_F(Program, FirstRunSeedsSettingsAndAsksForTheLocation) {
     Launch();
-    EXPECT_TRUE(Wait_for_window("Station Location", 20000, false)) << Window_tree().toStdString();
+    EXPECT_NE(Wait_for_window("Station Location", 20000, false), 0u) << Window_tree().toStdString();
     EXPECT_TRUE(QFile::exists(QDir(data_.path()).filePath("data/setup.bin")));
     EXPECT_TRUE(QDir(data_.path()).exists("csv"));
 }
@@ -93,4 +139,23 @@ TEST_F(Program, WithoutADisplayItSaysSoAndFails) {
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_TRUE(p.readAllStandardError().contains("no graphical display"));
+}
+
+TEST_F(Program, UnwritableDataFolderIsNamedAndEndsTheProgramWithAnError) {
+    // A data folder below a regular file can never be made, whoever runs it.
+    QFile blocker(QDir(data_.path()).filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = QDir(data_.path()).filePath("file/nimbrel");
+    Launch(folder);
+
+    const unsigned long popup = Wait_for_window("Data Folder Error", 20000, false);
+    ASSERT_NE(popup, 0u) << Window_tree().toStdString();
+    EXPECT_EQ(Window_id("Nimbrel"), 0u) << "no main window\n" << Window_tree().toStdString();
+    ASSERT_TRUE(Close_window(popup));
+    ASSERT_TRUE(program_.waitForFinished(10000)) << "the program ends when the pop-up closes";
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(program_.exitCode(), 0);
+    EXPECT_TRUE(program_.readAllStandardError().contains(folder.toLocal8Bit()));
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }

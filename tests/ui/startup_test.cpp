@@ -106,6 +106,64 @@ TEST_F(Shell_test, MissingPanelsGiveTheSupportFileError) {
     EXPECT_EQ(Quit, 1);
 }
 
+TEST_F(Shell_test, UnusableDataFolderIsNamedAndStopsTheStart) {
+    // A regular file where the data folder's "data" folder belongs: nothing can
+    // be created below it, whoever runs the program.
+    QFile blocker(QDir(data_->path()).filePath("data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Start(), -1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(popups_->shown.size(), 1u);
+    EXPECT_EQ(popups_->shown[0].title, "Data Folder Error");
+    const std::string folder = QDir(data_->path()).filePath("data").toStdString();
+    EXPECT_NE(popups_->shown[0].text.find(folder + "\n"), std::string::npos)
+        << popups_->shown[0].text;
+    EXPECT_NE(popups_->shown[0].text.find("Not a directory"), std::string::npos);
+    EXPECT_NE(err.find(folder), std::string::npos) << err;
+    EXPECT_EQ(Quit, 1);
+    EXPECT_LT(PanelMenu, 1) << "no window is made";
+}
+
+TEST_F(Shell_test, SettingsOfTheWrongKindAreMovedAsideAndAskedForAgain) {
+    QDir(data_->path()).mkpath("data");
+    const QByteArray damaged = R"({"panels": {"1": {"city": "Mesa", "zip": 85377}}})";
+    QFile settings(Data_file("setup.bin"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(damaged);
+    settings.close();
+
+    ASSERT_EQ(Start(), 0);
+    EXPECT_TRUE(Shown(popups_->shown, "Station Location"));
+    EXPECT_TRUE(Panel_visible(PanelSettings));
+    QFile aside(Data_file("setup.bin.damaged"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), damaged);
+}
+
+TEST_F(Shell_test, SettingsThatCannotBeSavedAreSaidOnceInTheStatusStrip) {
+    ASSERT_EQ(Start(), 0);
+    SetCtrlVal(PanelSettings, settings_panel::Zip, "85048");
+    // A folder in the settings file's place: no save can replace it.
+    ASSERT_TRUE(QFile::remove(Data_file("setup.bin")));
+    ASSERT_TRUE(QDir().mkpath(Data_file("setup.bin")));
+
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Close_settings(), 0);
+    Settings_menu();
+    SetCtrlVal(PanelSettings, settings_panel::Zip, "85048");
+    ASSERT_EQ(Close_settings(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string file = Data_file("setup.bin").toStdString();
+    EXPECT_NE(err.find(file), std::string::npos) << err;
+    EXPECT_EQ(err.find(file), err.rfind(file)) << "said once:\n" << err;
+    const std::string note = GetCtrlString(PanelStatus, status_panel::Status_text);
+    EXPECT_NE(note.find("Settings cannot be saved to " + file), std::string::npos) << note;
+    EXPECT_TRUE(QFileInfo(Data_file("setup.bin")).isDir()) << "the folder is left alone";
+}
+
 TEST_F(Shell_test, ClosingTheWindowKeepsTheProgramRunningQuitEndsIt) {
     ASSERT_EQ(Start(), 0);
     QWidget* main = Panel_widget(PanelMenu);

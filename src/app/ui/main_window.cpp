@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -128,6 +129,14 @@ void Quit_program_callback() {
 }
 
 void Quit_program() { Quit_program_callback(); }
+
+void Show_status_note(const QString& text) {
+    QWidget* strip = Panel_widget(PanelStatus);
+    auto* label = strip ? strip->findChild<QLabel*>(status_panel::Status_text) : nullptr;
+    if (!label) return;
+    label->setText(text);
+    label->setToolTip(text);
+}
 
 void Connect_settings_panel() {
     QWidget* panel = Panel_widget(PanelSettings);

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's own behaviour: closing only hides it, its size is capped,
 // and the quit paths end the program.
+#include <QString>
 
 // Installs the window's close and resize handling.
 void Install_main_window_handlers();
@@ -15,5 +16,8 @@ void Resize_panel();
 // Hides the window, saves the panel states and sets Quit.
 void Quit_program();
 void Quit_program_callback();
+// Shows `text` in the status strip's text (and its tooltip, where a long text
+// can be read whole); nothing when the status strip is not loaded.
+void Show_status_note(const QString& text);
 // Hooks up the location settings panel's buttons and its window close.
 void Connect_settings_panel();

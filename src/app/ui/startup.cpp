@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <cstdio>
 #include <ctime>
 
 #include "app/app_state.h"
@@ -46,6 +47,25 @@ const char* const Support_file_error =
     "the support files. If running this executable from a different location (such as the "
     "start-up folder or desktop), use a shortcut instead. Refer to your Windows Help for more "
     "information on creating a shortcut.";
+
+// Creates the data folders. When one cannot be created or written, says which
+// and why (on standard error and in a pop-up) and returns false: the program
+// cannot keep settings or downloads there, so it must not run.
+bool Prepare_data_dirs(const QString& data_dir) {
+    Data_dir_problem problem;
+    if (Make_data_dirs(data_dir.toStdString(), &problem)) return true;
+    // Pop-up texts are the program's single-byte text; the folder's name is the
+    // file system's (UTF-8).
+    const std::string folder = To_bytes(QString::fromLocal8Bit(problem.folder.c_str()));
+    const std::string text = "Nimbrel cannot keep its files in the folder\n" + folder + "\n(" +
+                             problem.reason +
+                             ").\n\nChoose a folder you can write to with the "
+                             "NIMBREL_DATA_DIR environment variable, or make this one writable.";
+    std::fprintf(stderr, "nimbrel: cannot use the data folder %s: %s\n", problem.folder.c_str(),
+                 problem.reason.c_str());
+    MessagePopup("Data Folder Error", text);
+    return false;
+}
 
 void Register_program_widgets() {
     Register_painted_widgets();
@@ -151,7 +171,10 @@ QString Find_program_dir() {
 
 int Startup(const QString& program_dir, const QString& data_dir) {
     Quit = 0;
-    Make_data_dirs(data_dir.toStdString());
+    if (!Prepare_data_dirs(data_dir)) {
+        Quit = 1;
+        return -1;
+    }
     Directory_name = program_dir.toStdString();
     Seed_settings_file(Directory_name.str());
     Load_configuration(program_dir);
@@ -167,6 +190,7 @@ int Startup(const QString& program_dir, const QString& data_dir) {
     Install_main_window_handlers();
     Connect_menu_bar();
     Load_child_panels();
+    Set_save_failure_reporter(Show_status_note);
     Prepare_browser_views();
 
     Sponsor_code = Read_sponsor_code(Directory_name.str());
@@ -213,6 +237,7 @@ void Main_loop() {
 
 void Shutdown() {
     Stop_three_second_timer();
+    Set_save_failure_reporter(nullptr);
     Abort_feed_downloads();
     DetachTrayIconMenu(Tray_handle);
     RemoveSysTrayIcon(Tray_handle);

@@ -10,8 +10,9 @@ QString Find_program_dir();
 // Brings the program up in its fixed order: data directories, first-run copy of
 // the settings file, panels, browser views, sponsor code, saved settings,
 // toolbar, brand, tray icon, the first-run location prompt and the main
-// window. Returns 0, or -1 when the panels cannot be loaded (after the
-// "Support File Error" pop-up).
+// window. Returns 0; or -1 when the data folders cannot be created or written
+// (after the "Data Folder Error" pop-up) or when the panels cannot be loaded
+// (after the "Support File Error" pop-up).
 int Startup(const QString& program_dir, const QString& data_dir);
 
 // Handles events until a quit path sets Quit.
