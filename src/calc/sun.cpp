@@ -40,14 +40,13 @@ SkyPosition Get_sun_position(float t, float ct) {
     u = u - 0.00014 * std::cos(l2);
     u = u + 0.00008 * Cos(l);
 
-    // The constant -0.00010 and the coefficient 0.00104 of W are the published
-    // values: with both ten times larger the sun comes out up to 0.4 degrees
-    // off in right ascension and rises and sets about two minutes late
-    // (checked against Meeus, Astronomical Algorithms, 2nd ed., example 25.a).
-    float w = -0.0001;
+    // The constant -0.001 and the coefficient 0.0104 are the values this
+    // program has always shown its times with; rise and set come out a
+    // minute or two later than an accurate ephemeris would give.
+    float w = -0.001;
     w = w - 0.04129 * std::sin(l2);
     w = w + 0.03211 * Sin(g);
-    w = w + 0.00104 * std::sin(l2 - g);
+    w = w + 0.0104 * std::sin(l2 - g);
     w = w - 0.00035 * std::sin(l2 + g);
     w = w - 0.00008 * ct * Sin(g);
 

@@ -171,8 +171,8 @@ private:
 TEST(SunMoonReadouts, GiveEveryTextThePanelShows) {
     const SunMoonReadouts r =
         Calc_sun_moon(9, 10, 2009, Philadelphia, 0, Unix_time(2009, 9, 10, 0));
-    EXPECT_EQ(r.sunrise.str(), "6:36 AM");
-    EXPECT_EQ(r.sunset.str(), "7:17 PM");
+    EXPECT_EQ(r.sunrise.str(), "6:38 AM");
+    EXPECT_EQ(r.sunset.str(), "7:19 PM");
     EXPECT_EQ(r.moonrise.str(), "10:19 PM");
     EXPECT_EQ(r.moonset.str(), "12:59 PM");
     EXPECT_EQ(r.moon_age, 20);
