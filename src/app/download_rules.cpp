@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/config.h"
 #include "app/data_dirs.h"
+#include "feed/address_value.h"
 #include "feed/location.h"
 #include "feed/records.h"
 
@@ -60,23 +61,25 @@ std::string Metar_address() {
 }
 
 std::string Warning_address() {
-    Text<260> path;
+    std::string path;
     if (!Zip.empty()) {
-        path.format("auto/tessaly/%s?Warning=1", Zip.c_str());
+        path = "auto/tessaly/" + Url_value(Zip.view()) + "?Warning=1";
     } else if (!City.empty() && !State.empty()) {
         Text<80> city = City;
         city.replace(' ', '_');
-        path.format("auto/tessaly/%s/%s.html?Warning=1", State.c_str(), city.c_str());
+        path = "auto/tessaly/" + Url_value(State.view()) + "/" + Url_value(city.view()) +
+               ".html?Warning=1";
     } else if (!International.empty()) {
-        path.format("auto/tessaly/global/stations/%s.html?Warning=1", International.c_str());
+        path = "auto/tessaly/global/stations/" + Url_value(International.view()) +
+               ".html?Warning=1";
     } else {
         return {};
     }
-    return Feed_address(path.str());
+    return Feed_address(path);
 }
 
 std::string Sponsor_address() {
-    return Feed_address("autoasp/tessaly/brandprefs.php?brand=" + Sponsor_code.str());
+    return Feed_address("autoasp/tessaly/brandprefs.php?brand=" + Url_value(Sponsor_code.view()));
 }
 
 std::string Default_update_address() {

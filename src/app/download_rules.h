@@ -21,10 +21,10 @@ std::string Metar_address();
 
 // The advisory address of the shown location, by the first form that is set:
 // ZIP code, city and state (blanks in the city as "_"), international
-// station. Empty when none is set.
+// station, each value percent-encoded. Empty when none is set.
 std::string Warning_address();
 
-// The brand preferences address for Sponsor_code.
+// The brand preferences address for Sponsor_code, percent-encoded.
 std::string Sponsor_address();
 
 // Default address of the version file (the brand may not change it).

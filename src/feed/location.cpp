@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/config.h"
+#include "feed/address_value.h"
 #include "feed/records.h"
 
 Text<80> Local_city;
@@ -12,7 +13,7 @@ Text<20> Local_zip;
 Text<20> Local_international;
 float Local_lon = 0.0f, Local_lat = 0.0f;
 Text<80> Search_location;
-Text<260> Metar_str;
+Text<1024> Metar_str;
 
 namespace {
 
@@ -79,28 +80,29 @@ void Show_local_location() {
 }
 
 void Get_metar_string() {
-    Text<260> path;
+    const std::string client = Url_value(Sponsor_code.view());
+    std::string path;
     if (!Zip.empty()) {
-        path.format("auto/tessaly/%s?METAR=1&PWS=1&almanac=1&5DayFct=1&client=%s", Zip.c_str(),
-                    Sponsor_code.c_str());
+        path = "auto/tessaly/" + Url_value(Zip.view()) +
+               "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
     } else if (!City.empty() && !State.empty()) {
         City.replace(' ', '_');
-        path.format("auto/tessaly/%s/%s.html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=%s",
-                    State.c_str(), City.c_str(), Sponsor_code.c_str());
+        path = "auto/tessaly/" + Url_value(State.view()) + "/" + Url_value(City.view()) +
+               ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
     } else if (!International.empty()) {
-        path.format("auto/tessaly/global/stations/%s.html?METAR=1&PWS=1&5DayFct=1&client=%s",
-                    International.c_str(), Sponsor_code.c_str());
+        path = "auto/tessaly/global/stations/" + Url_value(International.view()) +
+               ".html?METAR=1&PWS=1&5DayFct=1&client=" + client;
     } else if (!City.empty() && !Country.empty()) {
-        path.format("cgi-bin/findweather/getForecast?brand=tessaly&query=%s,%s", City.c_str(),
-                    Country.c_str());
+        path = "cgi-bin/findweather/getForecast?brand=tessaly&query=" + Url_value(City.view()) +
+               "," + Url_value(Country.view());
         New_location_flag = 1;
     } else {
         return;
     }
-    Metar_str = Feed_address(path.str());
+    Metar_str = Feed_address(path);
 }
 
 std::string Search_address() {
     return Feed_address("cgi-bin/findweather/getForecast?brand=tessaly&query=" +
-                        Search_location.str());
+                        Url_search_value(Search_location.view()));
 }

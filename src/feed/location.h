@@ -11,7 +11,8 @@ extern Text<20> Local_zip;
 extern Text<20> Local_international;
 extern float Local_lon, Local_lat;
 extern Text<80> Search_location;  // blanks and commas replaced by "+"
-extern Text<260> Metar_str;
+// Long enough for any location with every byte of its values percent-encoded.
+extern Text<1024> Metar_str;
 
 // The location settings fields as typed.
 struct Location_fields {
@@ -33,10 +34,12 @@ void Show_local_location();
 
 // Builds Metar_str for the location on display, by the first rule that applies:
 // ZIP code; city and state; international station; city and country search;
-// otherwise Metar_str stays as it was.
+// otherwise Metar_str stays as it was. Every value (place, sponsor code) is
+// percent-encoded, so none can change the path or add a parameter.
 void Get_metar_string();
 
-// The search address for Search_location.
+// The search address for Search_location, its text percent-encoded (its "+"
+// separators kept).
 std::string Search_address();
 
 // Blanks at both ends removed.

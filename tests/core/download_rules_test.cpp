@@ -63,6 +63,8 @@ TEST_F(Download_rules, AdvisoryAddressFollowsTheFirstLocationFormThatIsSet) {
          "http://feed.test/auto/tessaly/global/stations/03657.html?Warning=1"},
         {"", "Port Alder", "", "", ""},
         {"85 3\x01", "", "", "", "http://feed.test/auto/tessaly/85%203%01?Warning=1"},
+        {"", "../x?Warning=4&", "A/Z", "",
+         "http://feed.test/auto/tessaly/A%2FZ/..%2Fx%3FWarning%3D4%26.html?Warning=1"},
     };
     for (const auto& c : cases) {
         Zip = c.zip;
@@ -83,6 +85,9 @@ TEST_F(Download_rules, BrandAndVersionAddresses) {
     Sponsor_code = "big sky\r\n";
     EXPECT_EQ(Sponsor_address(),
               "http://feed.test/autoasp/tessaly/brandprefs.php?brand=big%20sky%0D%0A");
+    Sponsor_code = "x&brand=evil#";
+    EXPECT_EQ(Sponsor_address(),
+              "http://feed.test/autoasp/tessaly/brandprefs.php?brand=x%26brand%3Devil%23");
     EXPECT_EQ(Default_update_address(), "http://feed.test/autoasp/downloads/upgrade.html");
 }
 

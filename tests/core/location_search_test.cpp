@@ -52,10 +52,10 @@ TEST_F(Location, AddressOfASearchedZipIsReadyForAfterTheSearch) {
 }
 
 TEST_F(Location, AnyCharactersStayWithinTheRequest) {
-    Search_location = "Caf\xe9 \x01\"x\"";
+    Search_location = "Caf\xe9 \x01\"x\"#&?%/";
     Start_location_search();
-    EXPECT_EQ(Search_address(),
-              "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=Caf%E9+%01\"x\"");
+    EXPECT_EQ(Search_address(), "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&"
+                                "query=Caf%C3%A9+%01%22x%22%23%26%3F%25%2F");
 }
 
 TEST_F(Location, GoingHomeRestoresTheSettingsLocation) {
@@ -69,9 +69,11 @@ TEST_F(Location, GoingHomeRestoresTheSettingsLocation) {
     International = "03657";
     Home_flag = 0;
     Search_location_flag = 1;
+    Find_location_flag = 1;
     Take_home_location();
     EXPECT_EQ(Home_flag, 1);
     EXPECT_EQ(Search_location_flag, 0) << "a pending search would replace home again";
+    EXPECT_EQ(Find_location_flag, 0) << "a late search answer would look its place up";
     EXPECT_EQ(City, "Port_Alder");
     EXPECT_EQ(State, "WA");
     EXPECT_EQ(International, "");

@@ -38,12 +38,52 @@ TEST_F(Location, CityCountrySearchMarksANewLocation) {
     EXPECT_EQ(New_location_flag, 1);
 }
 
-TEST_F(Location, ValuesThatWouldBreakTheRequestArePercentEncoded) {
-    Zip = "85 048\x01\xb0";
+// Each value stays one value: nothing typed into a field or the sponsor file
+// can end the path, start the query or a fragment, or add a parameter. Texts
+// go out as UTF-8, whether stored as Latin-1 (from a feed or a Latin-1 field)
+// or typed as UTF-8.
+TEST_F(Location, EveryValueIsPercentEncodedOnItsOwn) {
+    struct Case {
+        const char *zip, *city, *state, *international, *sponsor;
+        const char* address;
+    };
+    const char* rest = "METAR=1&PWS=1&almanac=1&5DayFct=1&client=";
+    const Case cases[] = {
+        {"85377?PROMO=RIGHT#x", "", "", "", "tessaly",
+         "auto/tessaly/85377%3FPROMO%3DRIGHT%23x?*tessaly"},
+        {"85 048\x01\xb0", "", "", "", "tessaly", "auto/tessaly/85%20048%01%C2%B0?*tessaly"},
+        {"", "../../x?Warning=1&", "AZ", "", "tessaly",
+         "auto/tessaly/AZ/..%2F..%2Fx%3FWarning%3D1%26.html?*tessaly"},
+        {"", "Z\xfcrich", "a/b", "", "tessaly", "auto/tessaly/a%2Fb/Z%C3%BCrich.html?*tessaly"},
+        {"", "\xce\x91\xce\xb8", "GR", "", "tessaly",
+         "auto/tessaly/GR/%CE%91%CE%B8.html?*tessaly"},
+        {"85377", "", "", "", "x&brand=evil#", "auto/tessaly/85377?*x%26brand%3Devil%23"},
+        {"85377", "", "", "", "Plain-code_1.2~", "auto/tessaly/85377?*Plain-code_1.2~"},
+    };
+    for (const Case& c : cases) {
+        Zip = c.zip;
+        City = c.city;
+        State = c.state;
+        International = c.international;
+        Sponsor_code = c.sponsor;
+        Get_metar_string();
+        std::string expected = std::string("http://feed.test/") + c.address;
+        expected.replace(expected.find('*'), 1, rest);
+        EXPECT_EQ(Metar_str, expected) << c.zip << c.city << c.sponsor;
+    }
+}
+
+TEST_F(Location, InternationalAndCountrySearchValuesAreEncodedToo) {
+    International = "03772/../x";
     Get_metar_string();
-    EXPECT_EQ(Metar_str,
-              "http://feed.test/auto/tessaly/85%20048%01%B0?METAR=1&PWS=1&almanac=1&5DayFct=1&"
-              "client=tessaly");
+    EXPECT_EQ(Metar_str, "http://feed.test/auto/tessaly/global/stations/03772%2F..%2Fx.html?"
+                         "METAR=1&PWS=1&5DayFct=1&client=tessaly");
+    International.clear();
+    City = "Saint Denis&x";
+    Country = "FR#";
+    Get_metar_string();
+    EXPECT_EQ(Metar_str, "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&"
+                         "query=Saint%20Denis%26x,FR%23");
 }
 
 TEST_F(Location, SettingsAreTrimmedAndBlanksInTheCityBecomeUnderscores) {

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "app/ui/panels.h"
+#include "feed/address_value.h"
 
 namespace {
 
@@ -46,10 +47,14 @@ QWidget* Ctrl(int panel, const char* name) {
 bool Has_ctrl(int panel, const char* name) { return Ctrl(panel, name) != nullptr; }
 
 QString From_bytes(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromStdString(Text_as_utf8(bytes));
 }
 
-std::string To_bytes(const QString& text) { return text.toLatin1().toStdString(); }
+std::string To_bytes(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 0xFF) return text.toStdString();
+    return text.toLatin1().toStdString();
+}
 
 void SetCtrlVal(int panel, const char* name, const QVariant& value) {
     QWidget* w = Ctrl(panel, name);

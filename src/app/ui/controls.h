@@ -3,6 +3,10 @@
 // widget's objectName). Texts cross here as the program's bytes
 // (Windows-1252, shown as Latin-1). A name the panel does not have is ignored
 // by setters and reads as empty or 0.
+//
+// Typed text that Latin-1 cannot hold (Greek, say) becomes UTF-8 bytes
+// instead of question marks, and valid UTF-8 bytes show as what they spell,
+// so such a text survives the round trip to the records and into addresses.
 #include <QVariant>
 #include <string>
 #include <string_view>
