@@ -15,6 +15,10 @@ int Error_page(Feed_actions& actions, const char* title, const char* text) {
 
 }  // namespace
 
+int Search_not_sent(Feed_actions& actions) {
+    return Error_page(actions, "Server Error", "Server Error. Please try again later...");
+}
+
 bool Non_feed_page_line(std::string_view line, Feed_actions& actions, int& result) {
     if (Find_location_flag && Contains(line, "city not found")) {
         result = Error_page(actions, "City Error", "Location not found. Select another city...");

@@ -12,3 +12,7 @@
 // only while a location is being looked up (Find_location_flag);
 // "Internal Server Error" counts always.
 bool Non_feed_page_line(std::string_view line, Feed_actions& actions, int& result);
+
+// A search whose request cannot be sent ends as a server error page does:
+// its pop-up, then the home location back. Returns -1.
+int Search_not_sent(Feed_actions& actions);

@@ -116,9 +116,10 @@ TEST_F(Feed_download_test, OneRequestPerFeedAtATime) {
 }
 
 // Each fault mode, after a good download: whether the file is rewritten and
-// what the parse makes of it. An answer (also an error page, an empty or a
-// garbled one) replaces the file; no answer leaves it. Records keep the last
-// good conditions whenever the new file brings none.
+// what the parse makes of it. A whole answer (also an error page, an empty or
+// a garbled one) replaces the file; no answer, or one that breaks off, leaves
+// it whole and marks the feed for another try. Records keep the last good
+// conditions whenever the new file brings none.
 TEST_F(Feed_download_test, FaultModesLeaveThePreviousFileAndRecordsWhereNoConditionsCame) {
     enum class File_after { Previous, Answer, Empty };
     const struct {
@@ -129,9 +130,9 @@ TEST_F(Feed_download_test, FaultModesLeaveThePreviousFileAndRecordsWhereNoCondit
         const char* popup;
     } cases[] = {
         {Fault::Slow, File_after::Answer, 0, true, nullptr},
-        {Fault::Stall, File_after::Previous, 0, true, nullptr},
-        {Fault::Reset, File_after::Previous, 0, true, nullptr},
-        {Fault::Truncated, File_after::Answer, 0, false, nullptr},
+        {Fault::Stall, File_after::Previous, 1, true, nullptr},
+        {Fault::Reset, File_after::Previous, 1, true, nullptr},
+        {Fault::Truncated, File_after::Previous, 1, true, nullptr},
         {Fault::Empty, File_after::Empty, 1, true, nullptr},
         {Fault::Oversized, File_after::Answer, 0, false, nullptr},
         {Fault::Garbage, File_after::Answer, 1, true, nullptr},
@@ -224,18 +225,22 @@ TEST_F(Feed_download_test, OtherFeedsWriteTheirFilesAndCountTheirBytes) {
             EXPECT_EQ(*f.bytes, static_cast<int>(answer.size()));
         }
 
-        Sponsor_update_flag = 0;
-        service_->add_fault(Fault::Reset, f.target, 0);
-        f.request();
-        ASSERT_TRUE(Run_until(f.done)) << "the completion runs also without an answer";
-        service_->clear_faults();
-        if (f.bytes) {
-            EXPECT_EQ(*f.bytes, 0);
-        }
-        if (f.kept_without_answer) {
-            EXPECT_EQ(Read_file(path), answer);
-        } else {
-            EXPECT_FALSE(File_exists(path));
+        // An answer that breaks off half way counts as none.
+        for (const Fault fault : {Fault::Reset, Fault::Truncated}) {
+            SCOPED_TRACE(nimbrel_service::fault_name(fault));
+            Sponsor_update_flag = 0;
+            service_->add_fault(fault, f.target, 0);
+            f.request();
+            ASSERT_TRUE(Run_until(f.done)) << "the completion runs also without an answer";
+            service_->clear_faults();
+            if (f.bytes) {
+                EXPECT_EQ(*f.bytes, 0);
+            }
+            if (f.kept_without_answer) {
+                EXPECT_EQ(Read_file(path), answer);
+            } else {
+                EXPECT_FALSE(File_exists(path));
+            }
         }
     }
 }

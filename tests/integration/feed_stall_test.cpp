@@ -92,7 +92,7 @@ TEST_F(Feed_stall_test, StalledServiceNeverStallsTheMainThread) {
     EXPECT_LT(meter.Longest(), Blocked_ms);
     EXPECT_EQ(Read_file(Data_file("metar.txt")), previous) << "no answer came";
     EXPECT_EQ(No_rows, 34);
-    EXPECT_EQ(Metar_err, 0);
+    EXPECT_EQ(Metar_err, 1) << "no answer: asked again at the next tick";
     EXPECT_EQ(Warning_bytes, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -24,8 +25,26 @@ QNetworkAccessManager& Network() {
     return *manager;
 }
 
-QNetworkRequest Feed_request(const std::string& address) {
-    QNetworkRequest request(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+QUrl Feed_url(const std::string& address) {
+    return QUrl(QString::fromStdString(address), QUrl::StrictMode);
+}
+
+bool Can_request(const QUrl& url) {
+    return url.isValid() && (url.scheme() == QLatin1String("http") ||
+                             url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+// The transfer brought the whole answer: no error, or only the HTTP status of
+// an error page, whose body is an answer like any other.
+bool Whole_answer(QNetworkReply::NetworkError error) {
+    const int code = static_cast<int>(error);
+    return error == QNetworkReply::NoError || (code >= 201 && code <= 299) ||
+           (code >= 401 && code <= 499);
+}
+
+QNetworkRequest Feed_request(const QUrl& url) {
+    QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("nimbrel"));
     request.setTransferTimeout(Timeout);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
@@ -60,9 +79,17 @@ bool Feed_download::Start(Feed_target target, std::function<void()> completion) 
     completion_ = std::move(completion);
     if (target_.byte_count) *target_.byte_count = 0;
     if (target_.remove_file_first) QFile::remove(QString::fromStdString(target_.file));
+    const QUrl url = Feed_url(target_.address);
+    if (!Can_request(url)) {
+        outcome_ = Download_outcome::Not_sent;
+        const int generation = generation_;
+        QTimer::singleShot(0, this, [this, generation] { Deliver(generation); });
+        return true;
+    }
+    outcome_ = Download_outcome::No_answer;
     if (target_.indicator) target_.indicator(true);
 
-    QNetworkReply* reply = Network().get(Feed_request(target_.address));
+    QNetworkReply* reply = Network().get(Feed_request(url));
     reply->setReadBufferSize(Piece_bytes);
     reply_ = reply;
     connect(reply, &QNetworkReply::readyRead, this, [this] { Take_bytes(); });
@@ -79,7 +106,7 @@ void Feed_download::Abort() {
         reply->deleteLater();
         if (target_.indicator) target_.indicator(false);
     }
-    Close_file();
+    Discard_file();
     completion_ = nullptr;
     busy_ = false;
 }
@@ -88,9 +115,9 @@ void Feed_download::Answer_begins() {
     if (answered_) return;
     answered_ = true;
     if (target_.on_answer) target_.on_answer();
-    file_ = std::make_unique<QFile>(QString::fromStdString(target_.file));
+    file_ = std::make_unique<QSaveFile>(QString::fromStdString(target_.file));
     // A file that cannot be written: the answer is still read, and not kept.
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) file_.reset();
+    if (!file_->open(QIODevice::WriteOnly)) file_.reset();
 }
 
 void Feed_download::Take_bytes() {
@@ -111,15 +138,24 @@ void Feed_download::Transfer_ended() {
     Take_bytes();
     // Headers without a body (an empty answer) still count as an answer.
     if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) Answer_begins();
+    const bool whole = answered_ && Whole_answer(reply->error());
     reply_.clear();
     reply->deleteLater();
-    Close_file();
+    if (whole) {
+        outcome_ = Download_outcome::Answered;
+        if (file_) file_->commit();
+        file_.reset();
+    } else {
+        if (answered_) outcome_ = Download_outcome::Broken_off;
+        Discard_file();
+        if (target_.byte_count) *target_.byte_count = 0;
+    }
     if (target_.indicator) target_.indicator(false);
     Deliver(generation_);
 }
 
-void Feed_download::Close_file() {
-    if (file_) file_->close();
+void Feed_download::Discard_file() {
+    if (file_) file_->cancelWriting();
     file_.reset();
 }
 

@@ -3,14 +3,15 @@
 // main thread's event loop.
 //
 // A download asks for the address with the agent "nimbrel", no cache and the
-// time-out `Timeout` (milliseconds without any data). The file is emptied
-// only when the server answers, and then receives the body as it arrives,
-// each received piece up to its first NUL byte; an HTTP error page is an
-// answer and is written like any other. When no answer comes (no server,
-// connection reset before the status line, time-out before it, an address
-// that does not parse) the file is left as it was. Either way the completion
-// runs afterwards, from the event loop, and never while a modal pop-up or a
-// menu is open: it waits until they close.
+// time-out `Timeout` (milliseconds without any data). The body is received,
+// each piece up to its first NUL byte, into a temporary file beside the real
+// one, which replaces the real file only once the whole answer has arrived;
+// an HTTP error page, or an empty body, is a whole answer like any other.
+// When no whole answer comes (no server, a time-out, a connection reset or
+// closed early, fewer bytes than announced, an address that does not parse)
+// the real file is left as it was and the byte count reads 0. Either way the
+// completion runs afterwards, from the event loop, and never while a modal
+// pop-up or a menu is open: it waits until they close.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -18,7 +19,6 @@
 #include <string>
 #include <string_view>
 
-class QFile;
 class QNetworkReply;
 
 struct Feed_target {
@@ -36,6 +36,16 @@ struct Feed_target {
     std::function<void(bool on)> indicator;
 };
 
+class QSaveFile;
+
+// How the last transfer ended.
+enum class Download_outcome {
+    Answered,   // a whole answer arrived and replaced the file
+    No_answer,  // nothing arrived
+    Broken_off, // an answer began but ended early (reset, time-out, short body)
+    Not_sent,   // the address cannot be requested (not http or https, no host)
+};
+
 class Feed_download : public QObject {
 public:
     Feed_download();
@@ -48,20 +58,24 @@ public:
     // busy nothing happens and the result is false.
     bool Start(Feed_target target, std::function<void()> completion);
 
-    // Ends the transfer (what was written stays) and drops its completion.
+    // Ends the transfer (the file stays as it was) and drops its completion.
     void Abort();
+
+    // How the last transfer ended; meaningful in and after its completion.
+    Download_outcome Outcome() const { return outcome_; }
 
 private:
     void Take_bytes();
     void Answer_begins();
     void Transfer_ended();
-    void Close_file();
+    void Discard_file();
     void Deliver(int generation);
 
     Feed_target target_;
     std::function<void()> completion_;
     QPointer<QNetworkReply> reply_;
-    std::unique_ptr<QFile> file_;
+    std::unique_ptr<QSaveFile> file_;
+    Download_outcome outcome_ = Download_outcome::No_answer;
     bool busy_ = false;
     bool answered_ = false;
     int generation_ = 0;

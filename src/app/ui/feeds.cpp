@@ -43,9 +43,17 @@ Marker_watch& Warning_type_watch() {
     return watch;
 }
 
+// A download that brought no whole answer (none, or one that broke off) left
+// the file as it was; it counts as an error, so the scheduler asks again at
+// its next tick instead of waiting for the next scheduled refresh.
 void Metar_thread_function_callback() {
-    const int result = Process_metar_data();
-    Metar_err = result == 0 ? 1 : 0;
+    const Download_outcome outcome = Metar_download().Outcome();
+    int result = 0;
+    if (outcome == Download_outcome::Not_sent && Search_location_flag)
+        result = End_search_not_sent();
+    else
+        result = Process_metar_data();
+    Metar_err = result == 0 || outcome != Download_outcome::Answered ? 1 : 0;
     Update_metar_flag = 0;
     New_location_flag = 0;
 }
@@ -122,6 +130,11 @@ void Get_latest_version() {
     target.address = Url_update();
     target.file = Feed_file("upgrade.txt");
     Upgrade_download().Start(std::move(target), Upgrade_thread_function_callback);
+}
+
+void Drop_home_download() {
+    Metar_download().Abort();
+    Update_metar_flag = 0;
 }
 
 void Abort_feed_downloads() {

@@ -14,7 +14,9 @@ int Connected_to_the_internet();
 // Home feed into "metar.txt": the search address while Search_location_flag
 // is set (which marks the feed as a new location), otherwise Metar_str. Sets
 // Update_metar_flag; the completion parses the file (Metar_err = nothing
-// usable) and clears Update_metar_flag and New_location_flag.
+// usable, or no whole answer came) and clears Update_metar_flag and
+// New_location_flag. A search whose address cannot be requested ends with
+// the "Server Error" pop-up and the home location back.
 void Update_metar();
 
 // Advisories of the shown location into "warning.txt", bytes in
@@ -32,6 +34,10 @@ void Get_sponsor_code();
 
 // The version file into "upgrade.txt"; nothing while offline.
 void Get_latest_version();
+
+// Ends a home-feed download under way without its completion; the home feed
+// becomes idle (Update_metar_flag cleared) and "metar.txt" stays as it was.
+void Drop_home_download();
 
 // Ends every download under way; their completions never run and the feeds
 // become idle (busy flags cleared). For shutdown.

@@ -2,10 +2,12 @@
 
 #include <ctime>
 #include <optional>
+#include <vector>
 
 #include "app/download_rules.h"
 #include "app/ui/later.h"
 #include "feed/metar_parser.h"
+#include "feed/non_feed_pages.h"
 #include "feed/records.h"
 #include "feed/ui/qt_feed_actions.h"
 #include "display/ui/live_panel.h"
@@ -24,13 +26,16 @@ public:
 struct Kept_conditions {
     Kept_conditions() : rows(No_rows), icon(Cicon) {
         for (int d = 1; d <= Forecast_days; ++d) forecast_icons[d] = Ficon[d];
+        for (int r = 1; r <= rows && r <= Max_rows; ++r) stations.push_back(MesoData[r]);
     }
     void Restore() const {
         No_rows = rows;
+        for (std::size_t i = 0; i < stations.size(); ++i) MesoData[i + 1] = stations[i];
         Cicon = icon;
         for (int d = 1; d <= Forecast_days; ++d) Ficon[d] = forecast_icons[d];
     }
     int rows;
+    std::vector<StationData> stations;  // rows 1 to No_rows
     Text<20> icon;
     Text<20> forecast_icons[Forecast_days + 1];
 };
@@ -48,4 +53,9 @@ int Process_metar_data() {
     }
     if (actions.almanac) Show_almanac(*actions.almanac);
     return result;
+}
+
+int End_search_not_sent() {
+    Qt_feed_actions actions;
+    return Search_not_sent(actions);
 }

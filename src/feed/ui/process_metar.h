@@ -8,3 +8,7 @@
 // and the almanac readouts as they were, so the screen keeps the last good
 // data while the scheduler fetches again.
 int Process_metar_data();
+
+// A search whose request could not be sent: the "Server Error" pop-up and
+// the home location back, as after the service's error page. Returns -1.
+int End_search_not_sent();
