@@ -64,7 +64,10 @@ Live_readouts Live_readouts_for(StationData& r) {
     Feels_like(out, r);
 
     out.wind_direction = r.wind_dir_name;
-    out.observation_time.format("Updated at: %s %s", r.time_text.c_str(), r.date_text.c_str());
+    if (r.time_text.empty())
+        out.observation_time = "Updated at: ---";
+    else
+        out.observation_time.format("Updated at: %s %s", r.time_text.c_str(), r.date_text.c_str());
     out.link_text = r.url_text;
     out.thermometer = r.temp;
     out.humidity_gauge = r.humidity;

@@ -32,7 +32,7 @@ struct Live_readouts {
     Text<40> feels_like;
     Feels_like_kind feels_like_kind = Feels_like_kind::Unchanged;
     Text<20> wind_direction;   // as received ("North", "NNE", ...)
-    Text<60> observation_time; // "Updated at: <time> <date>"
+    Text<60> observation_time; // "Updated at: <time> <date>", "Updated at: ---" when unknown
     Text<80> link_text;        // the station's link label; empty: no link to show
 
     float thermometer = 0.0f;     // the temperature, or Missing_value

@@ -43,7 +43,7 @@ void Make_meso_cells(const StationData& r, Meso_cells& c) {
     c.text[Col_id] = r.id.view();
     c.tint[Col_id] = No_tint;
 
-    c.text[Col_time] = r.time_text.view();
+    c.text[Col_time] = r.time_text.empty() ? std::string_view("---") : r.time_text.view();
     c.tint[Col_time] = Grey_tint(r.age_hours * 100.0 / 0.25);
 
     c.text[Col_place] = r.city.view();

@@ -7,9 +7,11 @@
 
 std::string Station_label(StationData& r) {
     if (r.city.empty()) r.city = r.neighborhood;
-    return r.city.str() + ": " + r.neighborhood.str() + " " +
-           Fixed_text(r.distance, Unit_prec(Param_distance)) + " " + Unit_label(Param_distance) +
-           " (" + r.id.str() + ")";
+    const std::string distance = Reading_missing(r.distance)
+                                     ? std::string("---")
+                                     : Fixed_text(r.distance, Unit_prec(Param_distance));
+    return r.city.str() + ": " + r.neighborhood.str() + " " + distance + " " +
+           Unit_label(Param_distance) + " (" + r.id.str() + ")";
 }
 
 int Find_station_row(const char* station_id, const StationData* rows, int no_rows) {

@@ -8,7 +8,7 @@
 
 // The selector's label of a station: "Springfield: Oak Park 1.25 miles
 // (KXYZ12)", that is place, neighbourhood, distance with the distance unit's
-// decimals and label, and identifier. A station without a place name first
+// decimals ("---" when missing) and label, and identifier. A station without a place name first
 // takes its neighbourhood as its place, in the record itself, so every later
 // reader sees the neighbourhood as the place.
 std::string Station_label(StationData& r);
