@@ -8,6 +8,7 @@
 void Take_home_location() {
     Home_flag = 1;
     Search_location_flag = 0;
+    Find_location_flag = 0;
     Show_local_location();
 }
 

@@ -6,8 +6,10 @@
 
 // The home location from the settings becomes the location on display:
 // Home_flag set, City, State, Zip, International, Lat and Lon copied from the
-// Local_ settings, Metar_str rebuilt. A search still marked is dropped, so
-// the next download fetches home: after an error page the search would
+// Local_ settings, Metar_str rebuilt. A search still marked is dropped
+// (Search_location_flag and Find_location_flag cleared), so the next
+// download fetches home and a search answer still on its way looks nothing
+// up: after an error page the search would
 // otherwise be sent again at every tick (and a server that keeps failing
 // would raise its pop-up every three seconds), and the home command would
 // be overridden by the pending search.

@@ -5,20 +5,25 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/app_state.h"
 #include "app/config.h"
+#include "app/download_rules.h"
 #include "app/ui/app_panels.h"
 #include "app/ui/controls.h"
 #include "app/ui/feeds.h"
 #include "app/ui/scheduler.h"
 #include "app/ui/startup.h"
 #include "app/ui/views.h"
+#include "display/ui/live_controls.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "feed/ui/list_controls.h"
@@ -28,6 +33,13 @@
 #include "support/recording_popups.h"
 
 namespace {
+
+using nimbrel_service::Fault;
+
+std::string Read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 const char* const Server_variables[] = {
     "NIMBREL_FEED_SERVER",        "NIMBREL_MAP_SERVER",        "NIMBREL_ICON_SERVER",
@@ -171,5 +183,101 @@ TEST_F(Search_outcomes, UnresolvedSearchesTellTheUserOnceAndReturnHome) {
         EXPECT_EQ(service_.count_requests(std::string("query=") + c.query), 1) << c.text;
         EXPECT_EQ(Messages(), std::vector<std::string>{c.title}) << c.text;
         Expect_home();
+    }
+}
+
+TEST_F(Search_outcomes, BackHomeButtonFetchesTheHomeFeedAfterASearch) {
+    Search("Port Alder, WA");
+    ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 31; }));
+    service_.clear_requests();
+
+    QMetaObject::invokeMethod(Ctrl(PanelLive, live_panel::Back_home), "click");
+    ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 6; }));
+    EXPECT_TRUE(Requested("auto/tessaly/89442?"));
+    Expect_home();
+}
+
+TEST_F(Search_outcomes, SearchBoxOnTheToolbarStartsASearch) {
+    auto* box = qobject_cast<QLineEdit*>(Ctrl(PanelMenu, menu_panel::Search_box));
+    ASSERT_NE(box, nullptr);
+    box->setText(QStringLiteral("Port Alder, WA"));
+    Q_EMIT box->returnPressed();
+    ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 31; }));
+    EXPECT_TRUE(Requested("getForecast?brand=tessaly&query=Port+Alder++WA"));
+    EXPECT_EQ(City, "Port Alder");
+}
+
+// Every byte of the search text that could end the query, add a parameter or
+// break the request line reaches the service percent-encoded, text as UTF-8;
+// the "+" separators stay. The service does not know any of these places:
+// each search ends once, with its pop-up, back home.
+TEST_F(Search_outcomes, SearchTextsReachTheServiceEncoded) {
+    struct Case {
+        QString typed;
+        const char* query;
+    };
+    const Case cases[] = {
+        {QStringLiteral("50% off"), "50%25+off"},
+        {QStringLiteral("a#b"), "a%23b"},
+        {QStringLiteral("a&b=c"), "a%26b%3Dc"},
+        {QStringLiteral("where? here"), "where%3F+here"},
+        {QStringLiteral("a+b"), "a+b"},
+        {QStringLiteral("say \"hi\""), "say+%22hi%22"},
+        {QStringLiteral("x|y{z<"), "x%7Cy%7Bz%3C"},
+        {QString::fromUtf8("Z\xC3\xBCrich"), "Z%C3%BCrich"},
+        {QString::fromUtf8("\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1"),
+         "%CE%91%CE%B8%CE%AE%CE%BD%CE%B1"},
+    };
+    auto* box = qobject_cast<QLineEdit*>(Ctrl(PanelMenu, menu_panel::Search_box));
+    ASSERT_NE(box, nullptr);
+    const std::string search_path = "/cgi-bin/findweather/getForecast?brand=tessaly&query=";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        service_.clear_requests();
+        popups_->shown.clear();
+        box->setText(c.typed);
+        Q_EMIT box->returnPressed();
+        ASSERT_TRUE(Drive([] { return Home_settled(); }));
+        std::vector<std::string> searches;
+        for (const auto& r : service_.requests())
+            if (r.target.rfind(search_path, 0) == 0) searches.push_back(r.target);
+        EXPECT_EQ(searches, std::vector<std::string>{search_path + c.query});
+        EXPECT_EQ(Messages(), std::vector<std::string>{"City Error"});
+        Expect_home();
+    }
+}
+
+// An answer that breaks off leaves the file and the table as they were, and
+// the home feed is fetched again at the next tick. (The network layer may
+// itself send a request again once after a reset, so the fault lasts until
+// the download has ended.)
+TEST_F(Search_outcomes, BrokenOffAnswersKeepTheTableAndAreFetchedAgain) {
+    const std::string home_path = "auto/tessaly/89442?METAR=1";
+    for (const Fault fault : {Fault::Truncated, Fault::Reset}) {
+        SCOPED_TRACE(nimbrel_service::fault_name(fault));
+        const std::string before = Read_bytes(Feed_file("metar.txt"));
+        const std::string first_id = MesoData[1].id.str(), last_id = MesoData[6].id.str();
+        service_.clear_requests();
+        service_.add_fault(fault, home_path, 0);
+
+        Update_metar();
+        QElapsedTimer clock;
+        clock.start();
+        while (Update_metar_flag && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        service_.clear_faults();
+        const int faulted = service_.count_requests(home_path);
+        EXPECT_GE(faulted, 1);
+        EXPECT_EQ(Read_bytes(Feed_file("metar.txt")), before);
+        EXPECT_EQ(No_rows, 6);
+        EXPECT_EQ(MesoData[1].id, first_id);
+        EXPECT_EQ(MesoData[6].id, last_id);
+        EXPECT_EQ(Metar_err, 1);
+
+        Run_three_second_tick(std::time(nullptr));
+        EXPECT_EQ(Update_metar_flag, 1) << "fetched again at the next tick";
+        ASSERT_TRUE(Drive([] { return Home_settled(); }));
+        EXPECT_EQ(service_.count_requests(home_path), faulted + 1);
+        EXPECT_EQ(No_rows, 6);
     }
 }

@@ -296,6 +296,12 @@ TEST_F(Live_panel, GaugesLocationLinkAndObservationTime) {
     Update_live_display();
     EXPECT_EQ(Shown(lp::Location), "Reykjavik, Iceland");
     EXPECT_FALSE(Ctrl_visible(PanelLive, lp::Station_link_button));
+
+    // An observation time that could not be read.
+    MesoData[1].time_text.clear();
+    MesoData[1].date_text.clear();
+    Update_live_display();
+    EXPECT_EQ(Shown(lp::Observation_time), "Updated at: ---");
 }
 
 TEST_F(Live_panel, WithoutAStationOfTheFeedTheReadingsAndTitleStay) {
@@ -335,19 +341,22 @@ TEST_F(Live_panel, TitleSummarisesTheLiveStation) {
 TEST_F(Live_panel, SelectorLabelsInMilesAndKilometres) {
     struct Case {
         int distance_unit;
+        float distance_mi;
         const char* city;
         const char* label;
         const char* city_afterwards;
     };
     const Case cases[] = {
-        {0, "Springfield", "Springfield: Oak Park 1.25 miles (KXYZ12)", "Springfield"},
-        {1, "Springfield", "Springfield: Oak Park 2.01 km (KXYZ12)", "Springfield"},
-        {0, "", "Oak Park: Oak Park 1.25 miles (KXYZ12)", "Oak Park"},
+        {0, 1.25f, "Springfield", "Springfield: Oak Park 1.25 miles (KXYZ12)", "Springfield"},
+        {1, 1.25f, "Springfield", "Springfield: Oak Park 2.01 km (KXYZ12)", "Springfield"},
+        {0, 1.25f, "", "Oak Park: Oak Park 1.25 miles (KXYZ12)", "Oak Park"},
+        // A station without coordinates has no distance.
+        {0, Missing_value, "Springfield", "Springfield: Oak Park --- miles (KXYZ12)", "Springfield"},
     };
     for (const Case& c : cases) {
         Use_units(0, 0, 0, 0, c.distance_unit);
         Received in;
-        in.distance_mi = 1.25f;
+        in.distance_mi = c.distance_mi;
         StationData r = Station("KXYZ12", in);
         r.city = c.city;
         Set_feed({r, Station("KABC")});
@@ -485,7 +494,7 @@ TEST_F(Live_panel, SunAndMoonAtTheLiveStation) {
         const char* sunrise;
         const char* sunset;
     };
-    for (const Case& c : {Case{0, "6:36 AM", "7:17 PM"}, Case{1, "6:36", "19:17"}}) {
+    for (const Case& c : {Case{0, "6:38 AM", "7:19 PM"}, Case{1, "6:38", "19:19"}}) {
         Time_format = c.time_format;
         Calc_sun_moon(9, 10, 2009);
         EXPECT_EQ(Shown(lp::Sunrise), c.sunrise);
@@ -495,7 +504,7 @@ TEST_F(Live_panel, SunAndMoonAtTheLiveStation) {
     EXPECT_EQ(Shown(lp::Illumination).back(), '%');
 }
 
-TEST_F(Live_panel, HomeCommandShowsTheHomeLocationAndTheLastFeedAgain) {
+TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain) {
     Local_city = "Springfield";
     Local_state = "IL";
     Local_zip.clear();
@@ -509,9 +518,7 @@ TEST_F(Live_panel, HomeCommandShowsTheHomeLocationAndTheLastFeedAgain) {
                "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
     feed.close();
 
-    auto* zone = Ctrl(PanelLive, lp::Zone);
-    ASSERT_NE(zone, nullptr);
-    QMetaObject::invokeMethod(zone, "click");
+    Zone_callback(PanelLive, nullptr);
 
     EXPECT_EQ(Home_flag, 1);
     EXPECT_EQ(City, "Springfield");

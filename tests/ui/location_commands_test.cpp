@@ -1,10 +1,13 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "app/app_state.h"
 #include "app/config.h"
 #include "app/ui/app_panels.h"
 #include "app/ui/controls.h"
+#include "app/ui/feeds.h"
 #include "display/ui/live_controls.h"
 #include "feed/location.h"
 #include "feed/records.h"
@@ -111,8 +114,10 @@ TEST_F(Location_commands, GoHomeRestoresTheSettingsPlaceAndSelectsTheHomeEntry) 
     Zip = "";
     International = "03657";
     Home_flag = 0;
-    if (GetNumListItems(PanelLive, live_panel::Favorites) > 1)
-        SetCtrlIndex(PanelLive, live_panel::Favorites, 1);
+    InsertListItem(PanelLive, live_panel::Favorites, -1, "Elsewhere", QStringLiteral("fav"));
+    const int favourite = GetNumListItems(PanelLive, live_panel::Favorites) - 1;
+    ASSERT_GT(favourite, 0);
+    SetCtrlIndex(PanelLive, live_panel::Favorites, favourite);
     Update_metar_flag = 0;
     Go_home();
     EXPECT_EQ(Home_flag, 1);
@@ -121,10 +126,36 @@ TEST_F(Location_commands, GoHomeRestoresTheSettingsPlaceAndSelectsTheHomeEntry) 
     EXPECT_EQ(International, "");
     EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
                          "5DayFct=1&client=tessaly");
-    if (GetNumListItems(PanelLive, live_panel::Favorites) > 0) {
-        EXPECT_EQ(GetCtrlIndex(PanelLive, live_panel::Favorites), 0);
-    }
+    EXPECT_EQ(GetCtrlIndex(PanelLive, live_panel::Favorites), 0) << "the home entry";
     EXPECT_EQ(Update_metar_flag, 1);
+}
+
+TEST_F(Location_commands, GoingHomeDropsASearchStillUnderWay) {
+    Type_settings("Port Alder", "WA", "98368");
+    Location_callback();
+    popups_->prompt_answers.push_back("alder");
+    Get_weather();
+    ASSERT_EQ(Search_location_flag, 1);
+    Go_home_function();
+    EXPECT_EQ(Search_location_flag, 0);
+    EXPECT_EQ(Find_location_flag, 0) << "a late search answer looks nothing up";
+    EXPECT_EQ(Update_metar_flag, 0) << "the search download is dropped";
+}
+
+TEST_F(Location_commands, LockingTheCoordinatesDimsThemAtOnce) {
+    Type_settings("Port Alder", "WA", "98368");
+    SetCtrlVal(PanelSettings, settings_panel::Latitude, 47.5);
+    auto* lock = qobject_cast<QAbstractButton*>(Ctrl(PanelSettings, settings_panel::Lock_lon_lat));
+    ASSERT_NE(lock, nullptr);
+    for (const bool locked : {true, false}) {
+        lock->click();
+        EXPECT_EQ(lock->isChecked(), locked);
+        EXPECT_EQ(Ctrl_dimmed(PanelSettings, settings_panel::Latitude), locked);
+        EXPECT_EQ(Ctrl_dimmed(PanelSettings, settings_panel::Longitude), locked);
+        EXPECT_EQ(Lock_lon_lat, locked ? 1 : 0) << "the settings are read again";
+        EXPECT_EQ(Local_city, "Port_Alder");
+        EXPECT_FLOAT_EQ(Local_lat, 47.5f);
+    }
 }
 
 TEST_F(Location_commands, FindLocationSearchesForTheFieldsText) {
@@ -132,4 +163,22 @@ TEST_F(Location_commands, FindLocationSearchesForTheFieldsText) {
     Find_location(PanelSettings, settings_panel::City);
     EXPECT_EQ(Search_location, "Penhallow+Quay+UK");
     EXPECT_EQ(Search_location_flag, 1);
+}
+
+TEST_F(Location_commands, ASearchThatCannotBeSentEndsAsAServerError) {
+    Type_settings("Port Alder", "WA", "98368");
+    Location_callback();
+    Drop_home_download();
+    Feed_server = "http://";  // no host: nothing can be requested
+    popups_->prompt_answers.push_back("Phoenix");
+    Get_weather();
+    QElapsedTimer clock;
+    clock.start();
+    while (Update_metar_flag && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_EQ(popups_->shown.size(), 2u);
+    EXPECT_EQ(popups_->shown[1].title, "Server Error");
+    EXPECT_EQ(Home_flag, 1);
+    EXPECT_EQ(Search_location_flag, 0) << "not sent again at every tick";
+    EXPECT_EQ(Zip, "98368");
 }

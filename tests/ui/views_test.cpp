@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include "app/app_state.h"
 #include "app/ui/app_panels.h"
@@ -78,15 +79,21 @@ TEST_F(Views, ImageViewsHideTheBrowserUntilTheirPictureIsAskedFor) {
 TEST_F(Views, ToolbarHasItsNineteenItemsInOrderAndRunsTheSameCommands) {
     auto* toolbar = Panel_widget(PanelMenu)->findChild<QToolBar*>("main_toolbar");
     ASSERT_NE(toolbar, nullptr);
+    // The nineteen items, then the search box.
+    QList<QAction*> actions = toolbar->actions();
+    ASSERT_EQ(actions.size(), 20);
+    auto* search = qobject_cast<QWidgetAction*>(actions.takeLast());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->defaultWidget()->objectName(), "search_box");
     std::vector<std::string> texts;
-    for (QAction* a : toolbar->actions()) texts.push_back(a->isSeparator() ? "|" : To_bytes(a->text()));
+    for (QAction* a : actions) texts.push_back(a->isSeparator() ? "|" : To_bytes(a->text()));
     const std::vector<std::string> want = {
         "Your Location", "|", "Refresh", "|", "Neighborhood Orvelcast!", "Neighborhood Nimbrel",
         "|", "Maps", "Local Radar Maps (US)", "|", "Local Weather Advisories (US)", "|",
         "Weather Advisories (US)", "Alarms", "|", "About", "|", "Visit Tessaly.com",
         "Visit Corvane.com"};
     EXPECT_EQ(texts, want);
-    for (QAction* a : toolbar->actions()) {
+    for (QAction* a : actions) {
         if (!a->isSeparator()) {
             EXPECT_FALSE(a->icon().isNull()) << To_bytes(a->text());
         }

@@ -6,6 +6,7 @@ namespace menu_panel {
 constexpr const char* View_scroll = "view_scroll";
 constexpr const char* View_area = "view_area";
 constexpr const char* Menu_bar = "menu_bar";
+constexpr const char* Search_box = "search_box";  // on the toolbar
 }  // namespace menu_panel
 
 namespace status_panel {

@@ -20,6 +20,7 @@
 #include "app/window_fit.h"
 #include "display/ui/meso_table.h"
 #include "feed/ui/location_commands.h"
+#include "feed/ui/location_settings.h"
 
 namespace {
 
@@ -146,4 +147,5 @@ void Connect_settings_panel() {
         QObject::connect(apply, &QPushButton::clicked, [] { Location_callback(); });
     if (auto* close = panel->findChild<QPushButton*>(settings_panel::Close))
         QObject::connect(close, &QPushButton::clicked, [] { Close_settings(); });
+    Connect_location_settings_fields();
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -35,6 +36,21 @@ void Toolbar_InsertItem(QToolBar* toolbar, Toolbar_item_kind kind, const std::st
     action->setToolTip(From_bytes(description));
     QObject::connect(action, &QAction::triggered, [command = std::move(command)] {
         if (command) command();
+    });
+}
+
+void Toolbar_InsertTextField(QToolBar* toolbar, const char* name, const std::string& placeholder,
+                             const std::string& tooltip, std::function<void()> commit) {
+    if (!toolbar) return;
+    auto* field = new QLineEdit(toolbar);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setPlaceholderText(From_bytes(placeholder));
+    field->setToolTip(From_bytes(tooltip));
+    field->setClearButtonEnabled(true);
+    field->setMaximumWidth(220);
+    toolbar->addWidget(field);
+    QObject::connect(field, &QLineEdit::returnPressed, field, [field, commit = std::move(commit)] {
+        if (commit && !field->text().trimmed().isEmpty()) commit();
     });
 }
 

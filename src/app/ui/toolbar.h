@@ -14,5 +14,9 @@ QToolBar* Toolbar_New(int panel);
 // description as its text and tooltip, and runs `command` when clicked.
 void Toolbar_InsertItem(QToolBar* toolbar, Toolbar_item_kind kind, const std::string& description,
                         const std::string& icon_file, std::function<void()> command);
+// Appends a text field named `name` showing `placeholder` while empty; Return
+// runs `commit` when the field holds more than blanks.
+void Toolbar_InsertTextField(QToolBar* toolbar, const char* name, const std::string& placeholder,
+                             const std::string& tooltip, std::function<void()> commit);
 void Toolbar_Display(QToolBar* toolbar);
 void Toolbar_Discard(QToolBar*& toolbar);

@@ -182,6 +182,10 @@ void ConstructToolbar() {
                            item.icon ? Icon_path(item.icon) : std::string(),
                            [command] { Run_menu_command(command); });
     }
+    Toolbar_InsertTextField(Main_toolbar, menu_panel::Search_box, "Find weather...",
+                            "Find the weather for a city, state, ZIP code, airport code or "
+                            "country: type it and press Enter",
+                            [] { Find_location(PanelMenu, menu_panel::Search_box); });
     Toolbar_Display(Main_toolbar);
 }
 

@@ -47,7 +47,7 @@ std::vector<Declared_control> Live_declared_controls() {
         {lp::Moonset, "QLabel"},
         {lp::Moon_age, "QLabel"},
         {lp::Illumination, "QLabel"},
-        {lp::Zone, "QAbstractButton"},
+        {lp::Back_home, "QAbstractButton"},
         {lp::Favorites, "QComboBox"},
         {lp::Add_favorites, "QAbstractButton"},
         {lp::Remove_favorites, "QAbstractButton"},

@@ -70,7 +70,7 @@ constexpr const char* Moonrise = "moonrise";
 constexpr const char* Moonset = "moonset";
 constexpr const char* Moon_age = "moon_age";          // whole days, 0 to 30
 constexpr const char* Illumination = "illumination";  // "72%"
-constexpr const char* Zone = "zone";
+constexpr const char* Back_home = "back_home";  // the home command
 
 // Favourites: the list (item 0 stands for no station, items 1 to 8 are the
 // favourites: label = title, value = feed address), its two buttons, and each

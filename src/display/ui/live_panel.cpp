@@ -24,6 +24,7 @@
 #include "display/ui/station_list.h"
 #include "display/ui/sun_moon_panel.h"
 #include "feed/records.h"
+#include "feed/ui/location_commands.h"
 
 int No_rows_z1 = 0;
 
@@ -167,7 +168,7 @@ void Connect_live_panel() {
                    [] { International_stations(PanelLive, lp::International_help); });
     Connect_button(PanelLive, lp::Station_link_button,
                    [] { Sponsor_callback(PanelLive, lp::Station_link_button); });
-    Connect_button(PanelLive, lp::Zone, [] { Zone_callback(PanelLive, lp::Zone); });
+    Connect_button(PanelLive, lp::Back_home, [] { Go_home(); });
 }
 
 int Recall_live_panel() {

@@ -39,7 +39,10 @@ void Go_home() {
     Update_all();
 }
 
+// A search answer still on its way would open its list or look its place up
+// after the user went home: its download is dropped.
 void Go_home_function() {
+    if (Search_location_flag) Drop_home_download();
     if (GetNumListItems(PanelLive, live_panel::Favorites) > 0)
         SetCtrlIndex(PanelLive, live_panel::Favorites, 0);
     Take_home_location();

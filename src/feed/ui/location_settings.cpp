@@ -1,4 +1,6 @@
 // The location settings panel: reading it into the home location.
+#include <QAbstractButton>
+
 #include "app/app_state.h"
 #include "app/ui/app_panels.h"
 #include "app/ui/controls.h"
@@ -21,4 +23,18 @@ void Get_location_settings() {
     Set_ctrl_dimmed(PanelSettings, settings_panel::Latitude, shown.lock != 0);
     SetCtrlVal(PanelSettings, settings_panel::Longitude, static_cast<double>(shown.lon));
     SetCtrlVal(PanelSettings, settings_panel::Latitude, static_cast<double>(shown.lat));
+}
+
+void Lock_lon_lat_callback() {
+    if (PanelSettings < 1) return;
+    const bool locked = GetCtrlInt(PanelSettings, settings_panel::Lock_lon_lat) != 0;
+    Set_ctrl_dimmed(PanelSettings, settings_panel::Longitude, locked);
+    Set_ctrl_dimmed(PanelSettings, settings_panel::Latitude, locked);
+    Get_location_settings();
+}
+
+void Connect_location_settings_fields() {
+    auto* lock = qobject_cast<QAbstractButton*>(Ctrl(PanelSettings, settings_panel::Lock_lon_lat));
+    if (!lock) return;
+    QObject::connect(lock, &QAbstractButton::clicked, lock, [] { Lock_lon_lat_callback(); });
 }
