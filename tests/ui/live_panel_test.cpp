@@ -30,6 +30,7 @@
 #include "display/ui/readout.h"
 #include "display/ui/station_list.h"
 #include "display/ui/sun_moon_panel.h"
+#include "feed/ui/process_metar.h"
 #include "feed/location.h"
 #include "feed/records.h"
 
@@ -525,6 +526,20 @@ TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain)
     EXPECT_EQ(State, "IL");
     EXPECT_NE(Metar_str.view().find("IL/Springfield.html"), std::string_view::npos);
     EXPECT_EQ(Shown(lp::Temperature), "61.3 \xB0" "F");
+}
+
+TEST_F(Live_panel, AnAnswerWithoutConditionsLeavesTheStationRows) {
+    Feed_arrives({Station("KAAA"), Station("KBBB")});
+    QFile feed(QDir(QString::fromStdString(Directory_data.str())).filePath("metar.txt"));
+    ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+    // Station blocks but no "METAR:" line: nothing here is shown.
+    feed.write("City:Springfield\nState:IL\nStationID:KZZZ1\nTempF:1.0\n"
+               "StationID:KZZZ2\nTempF:2.0\n");
+    feed.close();
+    EXPECT_EQ(Process_metar_data(), 0);
+    EXPECT_EQ(No_rows, 2);
+    EXPECT_EQ(MesoData[1].id, "KAAA");
+    EXPECT_EQ(MesoData[2].id, "KBBB");
 }
 
 // -- Web pages --------------------------------------------------------------
