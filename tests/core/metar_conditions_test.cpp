@@ -1,5 +1,6 @@
 // The conditions section: current condition icon, almanac, forecast, and the
-// steps that end a parse.
+// steps that end a parse. Every condition, almanac and forecast field of whole
+// feeds is checked by the golden files (metar_golden_test.cpp).
 #include <gmock/gmock.h>
 
 #include "metar_test_support.h"
@@ -7,30 +8,6 @@
 using ::testing::ElementsAre;
 
 namespace {
-
-TEST_F(Metar_test, WholeFeedFillsConditionsAlmanacAndForecast) {
-    ASSERT_EQ(Parse(Read_fixture("feeds/home_feed.txt")), 1);
-    EXPECT_EQ(Cicon, "partlycloudy");
-    EXPECT_EQ(Cconds, "Partly Cloudy");
-    EXPECT_EQ(Ciconno, 11);
-    EXPECT_FLOAT_EQ(ClimateData.average_high, 71.0f);
-    EXPECT_FLOAT_EQ(ClimateData.record_low, 30.0f);
-    EXPECT_EQ(ClimateData.record_high_year, 1950);
-    EXPECT_EQ(ClimateData.record_low_year, 1913);
-    EXPECT_EQ(ClimateData.month_precip, "0.52");
-    EXPECT_EQ(ClimateData.year_precip, "1.35");
-    const char* days[] = {"", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    const char* highs[] = {"", "72", "74", "69", "65", "70"};
-    const char* conds[] = {"", "Sunny", "Mostly Sunny", "Chance Rain", "Rain", "Unknown"};
-    for (int d = 1; d <= 5; ++d) {
-        EXPECT_EQ(Fday[d], days[d]) << d;
-        EXPECT_EQ(Fhi[d], highs[d]) << d;
-        EXPECT_EQ(Fconds[d], conds[d]) << d;
-    }
-    EXPECT_EQ(Flo[5], "45");
-    EXPECT_EQ(Ficon[5], "thunderstorms");
-    EXPECT_EQ(No_rows, 2);
-}
 
 TEST_F(Metar_test, EndStepsRunInOrder) {
     Find_location_flag = 0;

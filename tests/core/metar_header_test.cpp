@@ -1,24 +1,10 @@
-// The feed header: the place the feed describes.
+// The feed header: the place the feed describes. Every header value of whole
+// feeds is checked by the golden files (metar_golden_test.cpp).
 #include <gmock/gmock.h>
 
 #include "metar_test_support.h"
 
 namespace {
-
-TEST_F(Metar_test, HeaderFillsTheLocation) {
-    ASSERT_EQ(Parse(Read_fixture("feeds/home_feed.txt")), 1);
-    EXPECT_EQ(City, "Phoenix");
-    EXPECT_EQ(State, "AZ");
-    EXPECT_EQ(Ctry, "US");
-    EXPECT_FLOAT_EQ(Lon, -112.01f);
-    EXPECT_FLOAT_EQ(Lat, 33.43f);
-    EXPECT_EQ(TZName, "America/Phoenix");
-    EXPECT_EQ(International, "72278");
-    EXPECT_EQ(Nexrad, "IWA");
-    EXPECT_EQ(Radregion, "sw");
-    EXPECT_TRUE(actions.Called("Show_radar_site(IWA)"));
-    EXPECT_TRUE(actions.Called("Show_radar_region(sw)"));
-}
 
 struct Header_value_case {
     const char* line;

@@ -1,4 +1,6 @@
-// The station blocks of the home feed: one MesoData row per block.
+// The station blocks of the home feed: one MesoData row per block. Every field
+// of the rows of whole feeds is checked by the golden files
+// (metar_golden_test.cpp).
 #include <gmock/gmock.h>
 
 #include "calc/units.h"
@@ -8,37 +10,6 @@ namespace {
 
 bool Missing(float received, float shown) {
     return received == Missing_value && shown == Missing_value;
-}
-
-TEST_F(Metar_test, StationBlocksFillRowsInFeedOrder) {
-    ASSERT_EQ(Parse(Read_fixture("feeds/home_feed.txt")), 1);
-    ASSERT_EQ(No_rows, 2);
-    const StationData& a = MesoData[1];
-    EXPECT_EQ(a.id, "KPHX");
-    EXPECT_EQ(a.city, "Phoenix Sky Harbor");
-    EXPECT_FLOAT_EQ(a.tz_hours, 7.0f);
-    EXPECT_FLOAT_EQ(a.lat, 33.43f);
-    EXPECT_NEAR(a.distance_mi, 0.0f, 0.01f);
-    EXPECT_FLOAT_EQ(a.temp_f, 68.0f);
-    EXPECT_FLOAT_EQ(a.dewpoint_f, 35.1f);
-    EXPECT_FLOAT_EQ(a.humidity_pct, 30.0f);
-    EXPECT_EQ(a.wind_dir_name, "West");
-    EXPECT_FLOAT_EQ(a.wind_dir, 6.0f);
-    EXPECT_FLOAT_EQ(a.baro_in, 30.02f);
-    // An airport's rain rate starts at 0; a gust below the wind shows as the wind.
-    EXPECT_FLOAT_EQ(a.rain_rate_in, 0.0f);
-    EXPECT_FLOAT_EQ(a.gust_mph, 0.0f);
-    EXPECT_FLOAT_EQ(a.gust, 9.2f);
-
-    const StationData& p = MesoData[2];
-    EXPECT_EQ(p.id, "KAZPHOEN12");
-    EXPECT_EQ(p.neighborhood, "Arcadia Lite");
-    EXPECT_EQ(p.url, "http://example.invalid/arcadia");
-    EXPECT_EQ(p.url_text, "Arcadia weather");
-    EXPECT_EQ(p.wind_dir_name, "NNW");
-    EXPECT_FLOAT_EQ(p.wind_dir, 7.5f);
-    EXPECT_FLOAT_EQ(p.gust, 7.0f);
-    EXPECT_NEAR(p.distance_mi, 5.14f, 0.01f);
 }
 
 TEST_F(Metar_test, AnotherParseOfTheSameFeedGivesTheSameTable) {
