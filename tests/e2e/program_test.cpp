@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+
+#include "support/event_wait.h"
 
 namespace {
 
@@ -98,13 +98,9 @@ protected:
 
     // Waits up to `ms` for that window; its id, or 0.
     static unsigned long Wait_for_window(const QString& title, int ms, bool exact = true) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (const unsigned long id = Window_id(title, exact)) return id;
-            QThread::msleep(50);
-        }
-        return 0;
+        unsigned long id = 0;
+        Run_until([&] { return (id = Window_id(title, exact)) != 0; }, ms, 50);
+        return id;
     }
 
     QTemporaryDir data_;

@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -26,30 +23,13 @@
 #include "feed/records.h"
 #include "service/time_shift.h"
 #include "service/weather_service.h"
+#include "support/event_wait.h"
 #include "support/recording_popups.h"
 
 namespace feed_test {
 
 inline const std::string kHomePath =
     "auto/tessaly/85377?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly";
-
-// Runs the event loop until `done` holds or `timeout_ms` passes.
-inline bool Run_until(const std::function<bool()>& done, int timeout_ms = 8000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Keeps the event loop running for `ms`.
-inline void Run_for(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 // The file's bytes; empty when it does not exist.
 inline std::string Read_file(const std::string& path) {

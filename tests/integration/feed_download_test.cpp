@@ -13,8 +13,6 @@ using feed_test::Feed_download_test;
 using feed_test::File_exists;
 using feed_test::kHomePath;
 using feed_test::Read_file;
-using feed_test::Run_for;
-using feed_test::Run_until;
 using feed_test::Write_file;
 using nimbrel_service::Fault;
 

@@ -12,8 +12,6 @@
 
 using feed_test::Feed_download_test;
 using feed_test::Read_file;
-using feed_test::Run_for;
-using feed_test::Run_until;
 using nimbrel_service::Fault;
 
 namespace {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <ctime>
@@ -30,6 +29,7 @@
 #include "feed/ui/location_commands.h"
 #include "feed/ui/search_list.h"
 #include "service/weather_service.h"
+#include "support/event_wait.h"
 #include "support/recording_popups.h"
 
 namespace {
@@ -80,17 +80,17 @@ protected:
         service_.stop();
     }
 
-    // Runs the event loop, ticking whenever the home feed is idle (as the
-    // three-second timer would, only sooner), until `done` holds.
+    // Runs the event loop, ticking after every turn that leaves the home feed
+    // idle (as the three-second timer would, only sooner), until `done` holds.
     static bool Drive(const std::function<bool()>& done, int timeout_ms = 20000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > timeout_ms) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (!Update_metar_flag) Run_three_second_tick(std::time(nullptr));
-        }
-        return true;
+        bool turned = false;  // no tick before the first turn
+        return Run_until(
+            [&] {
+                if (turned && !Update_metar_flag) Run_three_second_tick(std::time(nullptr));
+                turned = true;
+                return done();
+            },
+            timeout_ms);
     }
 
     void Search(const std::string& text) {
@@ -261,10 +261,7 @@ TEST_F(Search_outcomes, BrokenOffAnswersKeepTheTableAndAreFetchedAgain) {
         service_.add_fault(fault, home_path, 0);
 
         Update_metar();
-        QElapsedTimer clock;
-        clock.start();
-        while (Update_metar_flag && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Run_until([] { return !Update_metar_flag; }, 5000);
         service_.clear_faults();
         const int faulted = service_.count_requests(home_path);
         EXPECT_GE(faulted, 1);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <fstream>
 #include <regex>
@@ -18,6 +17,7 @@
 #include "integration/service_client.h"
 #include "service/time_shift.h"
 #include "service/weather_service.h"
+#include "support/event_wait.h"
 
 using nimbrel_service::WeatherService;
 using service_test::feed_value;
@@ -243,11 +243,13 @@ TEST(ServiceProgram, WritesItsPortFileAndStopsOnSigterm) {
     process.start(program, {"--port", "0", "--port-file", port_file});
     ASSERT_TRUE(process.waitForStarted(3000));
     int port = 0;
-    for (int i = 0; i < 100 && port == 0; ++i) {
-        QFile file(port_file);
-        if (file.open(QIODevice::ReadOnly)) port = file.readAll().trimmed().toInt();
-        if (port == 0) QThread::msleep(50);
-    }
+    Run_until(
+        [&] {
+            QFile file(port_file);
+            if (file.open(QIODevice::ReadOnly)) port = file.readAll().trimmed().toInt();
+            return port != 0;
+        },
+        5000, 50);
     ASSERT_GT(port, 0);
     EXPECT_NE(raw_get(port, "/autoasp/downloads/upgrade.html").body.find("Nimbrel,"), std::string::npos);
     process.terminate();  // SIGTERM

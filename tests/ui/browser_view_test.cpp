@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/event_wait.h"
 #include "ui/local_http_server.h"
 
 namespace {
@@ -95,7 +96,7 @@ protected:
     void Load(const QByteArray& target) {
         progress.clear();
         view.Navigate(server.Url(target).toString());
-        ASSERT_TRUE(Process_events_until([this] { return Ended(); }));
+        ASSERT_TRUE(Run_until([this] { return Ended(); }));
     }
 
     QString Page_text() const { return view.findChild<QTextBrowser*>()->toPlainText(); }
@@ -193,7 +194,7 @@ TEST_F(BrowserViewTest, AnimatedGifPlays) {
     EXPECT_GT(movie->frameCount(), 1);
     EXPECT_EQ(movie->state(), QMovie::Running);
     const int first = movie->currentFrameNumber();
-    EXPECT_TRUE(Process_events_until([&] { return movie->currentFrameNumber() != first; }, 2000));
+    EXPECT_TRUE(Run_until([&] { return movie->currentFrameNumber() != first; }, 2000));
 }
 
 // The page's pictures come over the network; a picture naming a local file
@@ -217,7 +218,7 @@ TEST_F(BrowserViewTest, HtmlShowsTextAndFetchedPicturesButNoLocalFiles) {
     EXPECT_EQ(view.Showing(), BrowserView::Shown::Html);
     EXPECT_TRUE(Page_text().contains("Cloudy and cool"));
     EXPECT_FALSE(Page_text().contains("ran"));
-    ASSERT_TRUE(Process_events_until([this] {
+    ASSERT_TRUE(Run_until([this] {
         return Extent(view.grab().toImage(), Qt::blue).size() == QSize(40, 40);
     })) << "the fetched picture never appeared at its own size";
     EXPECT_TRUE(Extent(view.grab().toImage(), Qt::red).isEmpty());
@@ -226,7 +227,7 @@ TEST_F(BrowserViewTest, HtmlShowsTextAndFetchedPicturesButNoLocalFiles) {
 TEST_F(BrowserViewTest, RefreshFetchesTheLastAddressAgain) {
     progress.clear();
     view.Refresh();
-    Process_events_until([] { return false; }, 50);
+    Run_for(50);
     EXPECT_TRUE(progress.empty()) << "nothing to reload before the first address";
 
     server.Serve("/note", Body("text/plain", "first"));
@@ -234,7 +235,7 @@ TEST_F(BrowserViewTest, RefreshFetchesTheLastAddressAgain) {
     server.Serve("/note", Body("text/plain", "second"));
     progress.clear();
     view.Refresh();
-    ASSERT_TRUE(Process_events_until([this] { return Ended(); }));
+    ASSERT_TRUE(Run_until([this] { return Ended(); }));
     EXPECT_EQ(Page_text(), "second");
 }
 
@@ -248,7 +249,7 @@ TEST_F(BrowserViewTest, IgnoresAddressesThatAreNotWebAddresses) {
         progress.clear();
         view.Navigate(address);
         EXPECT_FALSE(view.Loading());
-        Process_events_until([] { return false; }, 30);
+        Run_for(30);
         EXPECT_TRUE(progress.empty());
         EXPECT_EQ(view.Address(), loaded);
         EXPECT_EQ(Page_text(), "kept");
@@ -296,7 +297,7 @@ TEST_F(BrowserViewTest, StalledServerNeverHoldsUpTheEventLoop) {
         last_tick = clock.elapsed();
     });
     ticker.start(10);
-    Process_events_until([] { return false; }, 600);
+    Run_for(600);
 
     EXPECT_LT(navigate_ms, 50);
     EXPECT_LT(longest_gap, 50);
@@ -314,9 +315,9 @@ TEST_F(BrowserViewTest, NewNavigateDropsTheLoadInProgress) {
     server.Serve("/pic.gif", Body("image/gif", gif));
 
     view.Navigate(server.Url("/stalled").toString());
-    ASSERT_TRUE(Process_events_until([this] { return !progress.empty(); }));
+    ASSERT_TRUE(Run_until([this] { return !progress.empty(); }));
     Load("/pic.gif");
-    Process_events_until([] { return false; }, 100);
+    Run_for(100);
 
     EXPECT_EQ(view.Showing(), BrowserView::Shown::Image);
     EXPECT_EQ(view.Address(), server.Url("/pic.gif"));
@@ -324,7 +325,7 @@ TEST_F(BrowserViewTest, NewNavigateDropsTheLoadInProgress) {
     for (size_t i = 0; i + 1 < progress.size(); ++i) {
         EXPECT_EQ(progress[i].second, long(gif.size())) << "an event of the dropped load";
     }
-    EXPECT_TRUE(Process_events_until([this] { return server.Client_left_early("/stalled"); }));
+    EXPECT_TRUE(Run_until([this] { return server.Client_left_early("/stalled"); }));
 }
 
 // A blue picture with a red 15-pixel left and 25-pixel top margin.

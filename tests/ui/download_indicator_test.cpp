@@ -7,6 +7,7 @@
 #include "feed/records.h"
 #include "local_http_server.h"
 #include "shell_fixture.h"
+#include "support/event_wait.h"
 
 TEST_F(Shell_test, DownloadIndicatorShowsWhileTheHomeFeedIsFetched) {
     LocalHttpServer server;
@@ -23,7 +24,7 @@ TEST_F(Shell_test, DownloadIndicatorShowsWhileTheHomeFeedIsFetched) {
     Metar_str = server.Url("/feed").toString().toStdString();
     Update_metar();
     EXPECT_TRUE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
-    ASSERT_TRUE(Process_events_until([] { return Update_metar_flag == 0; }));
+    ASSERT_TRUE(Run_until([] { return Update_metar_flag == 0; }));
     EXPECT_FALSE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
     EXPECT_EQ(server.Requests().size(), 1);
 }

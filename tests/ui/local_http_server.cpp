@@ -1,7 +1,5 @@
 #include "ui/local_http_server.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
@@ -173,18 +171,4 @@ QList<Seen_request> LocalHttpServer::Requests() const {
 
 bool LocalHttpServer::Client_left_early(const QByteArray& target) const {
     return state_->left_early.contains(target);
-}
-
-bool Process_events_until(const std::function<bool()>& done, int timeout_ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms) {
-            return false;
-        }
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }

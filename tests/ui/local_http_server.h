@@ -10,7 +10,6 @@
 #include <QPair>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 class QObject;
@@ -62,7 +61,3 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
-
-// Runs the event loop until `done` holds or `timeout_ms` passes; returns
-// whether `done` held.
-bool Process_events_until(const std::function<bool()>& done, int timeout_ms = 5000);

@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "app/app_state.h"
@@ -13,6 +12,7 @@
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
 #include "shell_fixture.h"
+#include "support/event_wait.h"
 
 namespace {
 
@@ -172,10 +172,7 @@ TEST_F(Location_commands, ASearchThatCannotBeSentEndsAsAServerError) {
     Feed_server = "http://";  // no host: nothing can be requested
     popups_->prompt_answers.push_back("Phoenix");
     Get_weather();
-    QElapsedTimer clock;
-    clock.start();
-    while (Update_metar_flag && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Run_until([] { return !Update_metar_flag; }, 5000);
     ASSERT_EQ(popups_->shown.size(), 2u);
     EXPECT_EQ(popups_->shown[1].title, "Server Error");
     EXPECT_EQ(Home_flag, 1);

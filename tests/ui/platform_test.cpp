@@ -2,12 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "app/ui/platform.h"
+#include "support/event_wait.h"
 #include "support/recording_popups.h"
 
 TEST(Platform, OnlyWebAddressesReachTheBrowser) {
@@ -25,9 +24,7 @@ TEST(Platform, ProgramsStartWithoutAShell) {
     // Shell syntax in an argument stays a plain file name.
     const std::string name = QDir(dir.path()).filePath("a; touch injected").toStdString();
     ASSERT_TRUE(LaunchExecutable("touch", {name}));
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(QString::fromStdString(name)) && t.elapsed() < 5000) QThread::msleep(10);
+    Run_until([&] { return QFile::exists(QString::fromStdString(name)); }, 5000);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(name)));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("injected")));
     EXPECT_FALSE(LaunchExecutable(""));
@@ -39,13 +36,8 @@ TEST(Platform, SoundsNeverFailLoudly) {
     // the user hears of, and neither keeps a later sound from starting.
     Recording_popups popups;
     EXPECT_TRUE(CVI_PlaySound("/nonexistent.wav"));
-    QElapsedTimer t;
-    t.start();
-    bool started = false;
-    while (!(started = CVI_PlaySound(NIMBREL_PROGRAM_DIR "/sounds/chirp.wav")) && t.elapsed() < 5000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
+    const bool started =
+        Run_until([] { return CVI_PlaySound(NIMBREL_PROGRAM_DIR "/sounds/chirp.wav"); }, 5000, 10);
     EXPECT_TRUE(started) << "the missing file still counts as playing";
     QCoreApplication::processEvents();
     EXPECT_TRUE(popups.shown.empty());

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDialog>
 #include <QFile>
 #include <QListWidget>
@@ -18,6 +17,7 @@
 #include "feed/ui/location_commands.h"
 #include "feed/ui/search_list.h"
 #include "shell_fixture.h"
+#include "support/event_wait.h"
 
 namespace {
 
@@ -66,11 +66,7 @@ protected:
     }
     // Lets a download started by the previous step finish (the address
     // refuses at once), so that its completion cannot land in the next step.
-    static void Drain_downloads() {
-        QElapsedTimer t;
-        t.start();
-        while (Update_metar_flag && t.elapsed() < 5000) QApplication::processEvents();
-    }
+    static void Drain_downloads() { Run_until([] { return !Update_metar_flag; }, 5000); }
 };
 
 }  // namespace
