@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/ui/panels.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 #include "display/ui/meso_table.h"
 #include "feed/records.h"
 

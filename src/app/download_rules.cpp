@@ -4,20 +4,13 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/data_dirs.h"
-#include "feed/address_value.h"
+#include "base/config.h"
+#include "base/data_dirs.h"
+#include "base/url_value.h"
 #include "feed/location.h"
 #include "feed/records.h"
 
-int Timeout = 10000;
-
 namespace {
-
-std::string Feed_address(const std::string& path) {
-    return Server_address(Feed_server, Request_safe(path));
-}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -48,10 +41,6 @@ bool Is_ipv4_loopback(std::string_view host) {
 
 }  // namespace
 
-std::string_view Chunk_text(std::string_view chunk) {
-    return chunk.substr(0, chunk.find('\0'));
-}
-
 std::string Metar_address() {
     if (Search_location_flag) {
         New_location_flag = 1;
@@ -80,20 +69,6 @@ std::string Warning_address() {
 
 std::string Sponsor_address() {
     return Feed_address("autoasp/tessaly/brandprefs.php?brand=" + Url_value(Sponsor_code.view()));
-}
-
-std::string Default_update_address() {
-    return Feed_address("autoasp/downloads/upgrade.html");
-}
-
-std::string Feed_file(std::string_view name) {
-    return Join_path(Directory_data.str(), std::string(name));
-}
-
-std::string Fav_file(int slot) {
-    char name[24];
-    std::snprintf(name, sizeof name, "fav%i.txt", slot);
-    return Feed_file(name);
 }
 
 bool Marker_watch::Feed(std::string_view piece) {

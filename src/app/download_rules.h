@@ -1,18 +1,10 @@
 #pragma once
-// What the downloads decide without the network: the addresses and files of
-// the five feeds, which bytes of a received piece go into a feed file, and
-// when the network counts as up.
+// What the downloads decide without the network: the addresses of the five
+// feeds, a marker split across received pieces, and when the network counts
+// as up.
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-// Time-out of every download, milliseconds: a request that receives nothing
-// for this long ends. Tests may shorten it.
-extern int Timeout;
-
-// The part of a received piece that is written: its bytes up to the first NUL
-// (all of it when it holds none). Feed files are text.
-std::string_view Chunk_text(std::string_view chunk);
 
 // The home feed's address: while Search_location_flag is set, the search
 // address for Search_location, and New_location_flag is set to 1; otherwise
@@ -26,14 +18,6 @@ std::string Warning_address();
 
 // The brand preferences address for Sponsor_code, percent-encoded.
 std::string Sponsor_address();
-
-// Default address of the version file (the brand may not change it).
-std::string Default_update_address();
-
-// "<Directory_data>/<name>".
-std::string Feed_file(std::string_view name);
-// "<Directory_data>/fav<slot>.txt".
-std::string Fav_file(int slot);
 
 // Watches a stream of text pieces for a marker that may be split between two
 // pieces.

@@ -15,19 +15,6 @@ struct Scheduler_state {
     int Last_day = -1;          // Day at the last connected tick
 };
 
-// The feed flags the decisions read (the globals of the same names).
-struct Feed_flags {
-    int Update_metar_flag = 0;
-    int Metar_err = 0;
-    int New_location_flag = 0;
-    int Search_location_flag = 0;
-    int Update_warning_flag = 0;
-    int Warning_bytes = 0;
-    int Update_fav_flag[Max_favourites + 1] = {};
-    int Fav_bytes[Max_favourites + 1] = {};
-    int Sponsor_update_flag = 0;
-};
-
 struct Tick_inputs {
     // The search list or a modal pop-up is open: the tick does nothing at all,
     // not even take the clock.
@@ -39,7 +26,7 @@ struct Tick_inputs {
     // Items of the live panel's favourites list, the fixed first item
     // included: favourites are 1 to No_fav - 1 (at most 8 are looked at).
     int no_fav = 0;
-    Feed_flags flags;
+    Feed_flags flags;  // the feeds' state at this tick
 };
 
 enum class Tick_action {

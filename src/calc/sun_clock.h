@@ -1,6 +1,6 @@
 #pragma once
 // Clock texts for rise and set times, in the user's 12- or 24-hour style.
-#include "feed/text.h"
+#include "base/text.h"
 
 // A rise or set time as a clock reading of the station's local day.
 // hour runs 0 to 24: 24:00 is the midnight that ends the day.

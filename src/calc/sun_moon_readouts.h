@@ -4,7 +4,7 @@
 
 #include "calc/moon_phase.h"
 #include "calc/sun_julian.h"
-#include "feed/text.h"
+#include "base/text.h"
 
 struct SunMoonReadouts {
     Text<20> sunrise;       // "6:38" / "6:38 AM", or "None"

@@ -75,9 +75,7 @@ const char Unit_list[10][4][20] = {
     {"\xB0" "F/h", "\xB0" "C/h", "", ""},
 };
 
-int Conversions[25] = {};
-int Date_format = 0;
-int Time_format = 0;
+Unit_settings Units;
 
 int Unit_type(int param_row) {
     if (param_row < 0 || param_row >= Param_count) return Unit_none;

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <string>
 
-#include "calc/fixed_format.h"
-#include "feed/text.h"
+#include "base/fixed_format.h"
+#include "base/text.h"
 
 // A reading the feed gives as not available; stored in both the received and
 // the converted copy. Displays treat anything at or below it as missing.
@@ -71,11 +71,21 @@ extern const float Offset_list[10][4];
 extern const int Prec_list[10][4];
 extern const char Unit_list[10][4][20];  // Windows-1252; the degree sign is the byte 0xB0
 
-// Current choice (0 to 3) per unit type 1 to 9; all 0 (the US units) at start.
-// Types 0, 1 and 3 have one choice and stay 0. Written only by the units panel.
-extern int Conversions[25];
-extern int Date_format;  // 0 month/day/year, 1 day/month/year
-extern int Time_format;  // 0 12-hour clock with AM/PM, 1 24-hour clock
+// The user's units. Written only by the units panel.
+struct Unit_settings {
+    // Current choice (0 to 3) per unit type 1 to 9; all 0 (the US units) at
+    // start. Types 0, 1 and 3 have one choice and stay 0.
+    int Conversions[Conversions_size] = {};
+    int Date_format = 0;  // 0 month/day/year, 1 day/month/year
+    int Time_format = 0;  // 0 12-hour clock with AM/PM, 1 24-hour clock
+};
+
+extern Unit_settings Units;
+
+// Every field by its own name.
+inline auto& Conversions = Units.Conversions;
+inline int& Date_format = Units.Date_format;
+inline int& Time_format = Units.Time_format;
 
 // Unit type of a parameter row; 0 (no unit) for a row outside the table.
 int Unit_type(int param_row);

@@ -1,6 +1,6 @@
 #include "display/live_readouts.h"
 
-#include "calc/fixed_format.h"
+#include "base/fixed_format.h"
 #include "calc/indices.h"
 #include "calc/units.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "feed/records.h"
-#include "feed/text.h"
+#include "base/text.h"
 
 // Caption of the feels-like readout.
 enum class Feels_like_kind {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "feed/records.h"
-#include "feed/text.h"
+#include "base/text.h"
 
 // Columns of the table, counted from 1.
 enum Meso_column {

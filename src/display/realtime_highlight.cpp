@@ -1,8 +1,6 @@
 #include "display/realtime_highlight.h"
 
-Text<80> Last_readout_text[Live_readout_count];
-int Last_readout_valid = 0;
-int Last_readout_station = 0;
+Live_panel_state Live_shown;
 
 void Realtime_colours(const std::string_view (&texts)[Live_readout_count], int live_station,
                       Readout_colour (&colours)[Live_readout_count]) {

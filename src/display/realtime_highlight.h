@@ -5,18 +5,31 @@
 // again. Switching to another station never shows red at its first refresh.
 #include <string_view>
 
-#include "feed/text.h"
+#include "base/text.h"
 
 // The nine readouts compared, in this order: temperature, humidity, dew
 // point, pressure, precipitation rate, wind speed, gust, the feels-like
 // readout and the wind direction.
 constexpr int Live_readout_count = 9;
 
-// The texts of the last refresh (cut to 79 bytes), whether there was one, and
-// the live station's row then.
-extern Text<80> Last_readout_text[Live_readout_count];
-extern int Last_readout_valid;
-extern int Last_readout_station;
+// What the live panel showed at its last refresh.
+struct Live_panel_state {
+    // The texts of the last refresh (cut to 79 bytes), whether there was one,
+    // and the live station's row then.
+    Text<80> Last_readout_text[Live_readout_count];
+    int Last_readout_valid = 0;
+    int Last_readout_station = 0;
+    // The station count for which the selection was last looked up.
+    int No_rows_z1 = 0;
+};
+
+extern Live_panel_state Live_shown;
+
+// Every field by its own name.
+inline auto& Last_readout_text = Live_shown.Last_readout_text;
+inline int& Last_readout_valid = Live_shown.Last_readout_valid;
+inline int& Last_readout_station = Live_shown.Last_readout_station;
+inline int& No_rows_z1 = Live_shown.No_rows_z1;
 
 enum class Readout_colour {
     Keep,     // leave the colour it has

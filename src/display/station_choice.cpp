@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "calc/fixed_format.h"
+#include "base/fixed_format.h"
 #include "calc/units.h"
 
 std::string Station_label(StationData& r) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/config.h"
-#include "calc/fixed_format.h"
+#include "base/config.h"
+#include "base/fixed_format.h"
 #include "calc/units.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "calc/units.h"
 #include "feed/condition_icons.h"
 #include "feed/converted_reading.h"
-#include "feed/feed_values.h"
+#include "base/text_values.h"
 
 namespace {
 

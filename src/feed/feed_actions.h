@@ -7,7 +7,7 @@
 // Texts are the feed's bytes (Windows-1252), NUL-terminated.
 #include <string>
 
-#include "feed/text.h"
+#include "base/text.h"
 
 // The eight almanac readouts of the live panel, formatted; each "---" when
 // the parse brought no almanac.

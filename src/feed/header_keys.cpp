@@ -1,6 +1,6 @@
 #include "feed/header_keys.h"
 
-#include "feed/feed_values.h"
+#include "base/text_values.h"
 
 namespace {
 

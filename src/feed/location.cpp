@@ -2,57 +2,19 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "feed/address_value.h"
+#include "base/config.h"
+#include "base/text_values.h"
+#include "base/url_value.h"
 #include "feed/records.h"
 
-Text<80> Local_city;
-Text<20> Local_state;
-Text<20> Local_zip;
-Text<20> Local_international;
-float Local_lon = 0.0f, Local_lat = 0.0f;
-Text<80> Search_location;
-Text<1024> Metar_str;
-
-namespace {
-
-bool Is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string Feed_address(const std::string& path) {
-    return Server_address(Feed_server, Request_safe(path));
-}
-
-}  // namespace
-
-std::string Trim_blanks(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && Is_blank(text[b])) ++b;
-    while (e > b && Is_blank(text[e - 1])) --e;
-    return std::string(text.substr(b, e - b));
-}
-
-std::string Request_safe(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c <= 0x20 || c >= 0x7f) {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
+Home_record Home;
 
 Location_fields Take_location_settings(const Location_fields& typed) {
-    Local_city = Trim_blanks(typed.city);
+    Local_city = Trim(typed.city);
     Local_city.replace(' ', '_');
-    Local_state = Trim_blanks(typed.state);
-    Local_zip = Trim_blanks(typed.zip);
-    Local_international = Trim_blanks(typed.international);
+    Local_state = Trim(typed.state);
+    Local_zip = Trim(typed.zip);
+    Local_international = Trim(typed.international);
     Lock_lon_lat = typed.lock;
     Local_lon = typed.lon;
     Local_lat = typed.lat;

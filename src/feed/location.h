@@ -3,16 +3,31 @@
 // conditions address of the location on display.
 #include <string>
 
-#include "feed/text.h"
+#include "base/text.h"
 
-extern Text<80> Local_city;  // blanks already turned into underscores
-extern Text<20> Local_state;
-extern Text<20> Local_zip;
-extern Text<20> Local_international;
-extern float Local_lon, Local_lat;
-extern Text<80> Search_location;  // blanks and commas replaced by "+"
-// Long enough for any location with every byte of its values percent-encoded.
-extern Text<1024> Metar_str;
+struct Home_record {
+    Text<80> Local_city;  // blanks already turned into underscores
+    Text<20> Local_state;
+    Text<20> Local_zip;
+    Text<20> Local_international;
+    float Local_lon = 0.0f, Local_lat = 0.0f;
+    Text<80> Search_location;  // blanks and commas replaced by "+"
+    // Long enough for any location with every byte of its values
+    // percent-encoded.
+    Text<1024> Metar_str;
+};
+
+extern Home_record Home;
+
+// Every field by its own name.
+inline Text<80>& Local_city = Home.Local_city;
+inline Text<20>& Local_state = Home.Local_state;
+inline Text<20>& Local_zip = Home.Local_zip;
+inline Text<20>& Local_international = Home.Local_international;
+inline float& Local_lon = Home.Local_lon;
+inline float& Local_lat = Home.Local_lat;
+inline Text<80>& Search_location = Home.Search_location;
+inline Text<1024>& Metar_str = Home.Metar_str;
 
 // The location settings fields as typed.
 struct Location_fields {
@@ -42,9 +57,3 @@ void Get_metar_string();
 // separators kept).
 std::string Search_address();
 
-// Blanks at both ends removed.
-std::string Trim_blanks(std::string_view text);
-
-// Bytes that cannot stand in an HTTP request line (controls, blanks, bytes
-// above 0x7E) percent-encoded; everything else as it is.
-std::string Request_safe(std::string_view text);

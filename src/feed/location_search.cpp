@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/text_values.h"
 #include "feed/location.h"
 #include "feed/records.h"
 
@@ -25,7 +26,7 @@ bool Begins_with_nonzero_number(std::string_view text) {
 
 void Start_location_search() {
     Home_flag = 0;
-    Search_location = Trim_blanks(Search_location.view());
+    Search_location = Trim(Search_location.view());
     if (Begins_with_nonzero_number(Search_location.view()))
         Zip = Search_location;
     else

@@ -1,7 +1,7 @@
 #include "feed/non_feed_pages.h"
 
-#include "app/popups.h"
-#include "feed/feed_values.h"
+#include "base/popups.h"
+#include "base/text_values.h"
 #include "feed/records.h"
 
 namespace {

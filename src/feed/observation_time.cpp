@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "calc/units.h"
-#include "feed/feed_values.h"
+#include "base/text_values.h"
 
 namespace {
 

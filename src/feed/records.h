@@ -1,9 +1,10 @@
 #pragma once
-// The conditions records: the location on display, the current conditions,
-// the five-day forecast, the almanac, the nearby stations and favourites, the
-// clock fields and the shared state flags. Plain globals, written and read on
-// the main thread only, filled afresh by each parse of the home feed and never
-// freed.
+// The conditions records: the location on display, the current conditions
+// with the five-day forecast, the almanac, the nearby stations and favourites,
+// the clock fields and the feeds' state flags. One instance of each record,
+// written and read on the main thread only, filled afresh by each parse of the
+// home feed and never freed; each field is also reachable by its own name
+// (City, MesoData, Home_flag, ...), which refers to the record's member.
 //
 // Readings are 32-bit floats kept twice: as received (the field name ends in
 // the feed's unit: temp_f, wind_mph, baro_in, ...) and as shown, converted to
@@ -13,7 +14,7 @@
 // Arrays of rows count from 1; element 0 is never shown.
 #include <cstdint>
 
-#include "feed/text.h"
+#include "base/text.h"
 
 // An observation time that no "Time:" or "Date:" line has given.
 constexpr std::int64_t No_obs_time = INT64_MIN;
@@ -57,66 +58,145 @@ struct Climate_record {
     Text<20> year_precip;
 };
 
-// Location of the feed on display.
-extern Text<80> City;
-extern Text<20> State;
-extern Text<20> Ctry;
-extern Text<4> Country;
-extern Text<20> Zip;
-extern Text<20> International;
-extern float Lat, Lon;
-extern Text<80> TZName;
-extern Text<20> Nexrad;
-extern Text<20> Radregion;
-extern Text<20> Station_id;
-extern int Live_station_no;  // row of MesoData on the live panel, starts 1
-
-// Set by the location settings: 1 while the user's own coordinates are locked,
-// so no feed header changes Lat or Lon.
-extern int Lock_lon_lat;
-
-// Current conditions: the first condition icon after the "METAR:" line.
-extern Text<20> Cicon;
-extern Text<20> Cconds;
-extern int Ciconno;
-
-// Forecast days 1 to 5 in feed order; entry 0 is never shown.
 constexpr int Forecast_days = 5;
-extern Text<20> Fday[Forecast_days + 1];
-extern Text<20> Fhi[Forecast_days + 1];
-extern Text<20> Flo[Forecast_days + 1];
-extern Text<20> Ficon[Forecast_days + 1];
-extern Text<100> Fconds[Forecast_days + 1];
-
-extern Climate_record ClimateData;
-
-// Nearby stations in rows 1 to No_rows; favourites in rows 1 to 8.
 constexpr int Max_rows = 200;
 constexpr int Max_favourites = 8;
-extern StationData MesoData[Max_rows + 1];
-extern StationData FavData[Max_favourites + 1];
-extern int No_rows;
+
+// The location on display.
+struct Location_record {
+    Text<80> City;
+    Text<20> State;
+    Text<20> Ctry;
+    Text<4> Country;
+    Text<20> Zip;
+    Text<20> International;
+    float Lat = 0.0f, Lon = 0.0f;
+    Text<80> TZName;
+    Text<20> Nexrad;
+    Text<20> Radregion;
+    // 1 while the home location is shown (start-up, going home).
+    int Home_flag = 0;
+    // Set by the location settings: 1 while the user's own coordinates are
+    // locked, so no feed header changes Lat or Lon.
+    int Lock_lon_lat = 0;
+};
+
+// What the last feed with conditions brought, and the station on display.
+struct Conditions_record {
+    Text<20> Station_id;
+    int Live_station_no = 1;  // row of MesoData on the live panel, starts 1
+
+    // Current conditions: the first condition icon after the "METAR:" line.
+    Text<20> Cicon;
+    Text<20> Cconds;
+    int Ciconno = 0;
+
+    // Forecast days 1 to 5 in feed order; entry 0 is never shown.
+    Text<20> Fday[Forecast_days + 1];
+    Text<20> Fhi[Forecast_days + 1];
+    Text<20> Flo[Forecast_days + 1];
+    Text<20> Ficon[Forecast_days + 1];
+    Text<100> Fconds[Forecast_days + 1];
+
+    Climate_record ClimateData;
+
+    // Nearby stations in rows 1 to No_rows; favourites in rows 1 to 8.
+    StationData MesoData[Max_rows + 1];
+    StationData FavData[Max_favourites + 1];
+    int No_rows = 0;
+
+    // The last observation date and time formatted by the parser, and the
+    // live station's as "%Y,%m,%d" and "%H,%M,%S" for the CSV export.
+    Text<20> Datestr, Timestr;
+    Text<20> Csv_datestr, Csv_timestr;
+};
 
 // Local date and time, taken by the scheduler.
-extern int Month, Day, Yyyy;
-extern int Hour, Minute, Second;
+struct Clock_fields {
+    int Month = 0, Day = 0, Yyyy = 0;
+    int Hour = 0, Minute = 0, Second = 0;
+};
 
-// The last observation date and time formatted by the parser, and the live
-// station's as "%Y,%m,%d" and "%H,%M,%S" for the CSV export.
-extern Text<20> Datestr, Timestr;
-extern Text<20> Csv_datestr, Csv_timestr;
+// The feeds' state: what is being looked up, which downloads are under way,
+// and what the last ones brought. The scheduler decides from these.
+struct Feed_flags {
+    int Find_location_flag = 0;    // a search or apply until its place is handled
+    int Search_location_flag = 0;  // the home feed uses the search address
+    int New_location_flag = 0;     // the home feed is for a new place
+    int Update_metar_flag = 0;     // home feed busy
+    int Metar_err = 0;             // the last home feed brought nothing usable
+    int Update_warning_flag = 0;   // advisories busy
+    int Warning_bytes = 0;         // bytes of the last advisory download
+    // 1 when the last advisory answer contained "WarningType:"; an answer
+    // without it sets 0; no answer leaves it.
+    int Process_warning_flag = 0;
+    int Update_fav_flag[Max_favourites + 1] = {};  // favourite busy
+    int Fav_bytes[Max_favourites + 1] = {};        // bytes of its last download
+    int Fav_callback_flag = 0;
+    // 1 once the brand preferences download of this run has completed,
+    // whether or not it brought a file; the brand is fetched at most once a
+    // run.
+    int Sponsor_update_flag = 0;
+};
 
-// Shared state flags.
-extern int Home_flag;
-extern int Find_location_flag;
-extern int Search_location_flag;
-extern int New_location_flag;
-extern int Update_metar_flag;
-extern int Metar_err;
-extern int Update_warning_flag, Warning_bytes;
-extern int Update_fav_flag[Max_favourites + 1];
-extern int Fav_bytes[Max_favourites + 1];
-extern int Fav_callback_flag;
+extern Location_record Shown_location;
+extern Conditions_record Conditions;
+extern Clock_fields Clock;
+extern Feed_flags Flags;
+
+// Every field by its own name.
+inline Text<80>& City = Shown_location.City;
+inline Text<20>& State = Shown_location.State;
+inline Text<20>& Ctry = Shown_location.Ctry;
+inline Text<4>& Country = Shown_location.Country;
+inline Text<20>& Zip = Shown_location.Zip;
+inline Text<20>& International = Shown_location.International;
+inline float& Lat = Shown_location.Lat;
+inline float& Lon = Shown_location.Lon;
+inline Text<80>& TZName = Shown_location.TZName;
+inline Text<20>& Nexrad = Shown_location.Nexrad;
+inline Text<20>& Radregion = Shown_location.Radregion;
+inline int& Home_flag = Shown_location.Home_flag;
+inline int& Lock_lon_lat = Shown_location.Lock_lon_lat;
+
+inline Text<20>& Station_id = Conditions.Station_id;
+inline int& Live_station_no = Conditions.Live_station_no;
+inline Text<20>& Cicon = Conditions.Cicon;
+inline Text<20>& Cconds = Conditions.Cconds;
+inline int& Ciconno = Conditions.Ciconno;
+inline auto& Fday = Conditions.Fday;
+inline auto& Fhi = Conditions.Fhi;
+inline auto& Flo = Conditions.Flo;
+inline auto& Ficon = Conditions.Ficon;
+inline auto& Fconds = Conditions.Fconds;
+inline Climate_record& ClimateData = Conditions.ClimateData;
+inline auto& MesoData = Conditions.MesoData;
+inline auto& FavData = Conditions.FavData;
+inline int& No_rows = Conditions.No_rows;
+inline Text<20>& Datestr = Conditions.Datestr;
+inline Text<20>& Timestr = Conditions.Timestr;
+inline Text<20>& Csv_datestr = Conditions.Csv_datestr;
+inline Text<20>& Csv_timestr = Conditions.Csv_timestr;
+
+inline int& Month = Clock.Month;
+inline int& Day = Clock.Day;
+inline int& Yyyy = Clock.Yyyy;
+inline int& Hour = Clock.Hour;
+inline int& Minute = Clock.Minute;
+inline int& Second = Clock.Second;
+
+inline int& Find_location_flag = Flags.Find_location_flag;
+inline int& Search_location_flag = Flags.Search_location_flag;
+inline int& New_location_flag = Flags.New_location_flag;
+inline int& Update_metar_flag = Flags.Update_metar_flag;
+inline int& Metar_err = Flags.Metar_err;
+inline int& Update_warning_flag = Flags.Update_warning_flag;
+inline int& Warning_bytes = Flags.Warning_bytes;
+inline int& Process_warning_flag = Flags.Process_warning_flag;
+inline auto& Update_fav_flag = Flags.Update_fav_flag;
+inline auto& Fav_bytes = Flags.Fav_bytes;
+inline int& Fav_callback_flag = Flags.Fav_callback_flag;
+inline int& Sponsor_update_flag = Flags.Sponsor_update_flag;
 
 // Puts every record above back to its start-of-run state (for tests).
 void Reset_records();

@@ -5,7 +5,7 @@
 #include "calc/distance.h"
 #include "calc/units.h"
 #include "feed/converted_reading.h"
-#include "feed/feed_values.h"
+#include "base/text_values.h"
 #include "feed/observation_time.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/data_dirs.h"
+#include "base/config.h"
+#include "base/data_dirs.h"
 
 namespace fs = std::filesystem;
 

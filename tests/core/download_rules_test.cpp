@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/config.h"
+#include "base/data_dirs.h"
+#include "base/config.h"
+#include "base/transfer.h"
 #include "app/download_rules.h"
+#include "links/version_address.h"
 #include "feed/location.h"
 #include "feed/records.h"
 

@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cstdint>
 
-#include "feed/feed_values.h"
+#include "base/text_values.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/fixed_format.h"
+#include "base/fixed_format.h"
 #include "calc/units.h"
 
 namespace {

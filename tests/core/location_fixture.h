@@ -2,8 +2,7 @@
 // Fresh records and a known feed server and sponsor for the address tests.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/config.h"
+#include "base/config.h"
 #include "feed/location.h"
 #include "feed/records.h"
 

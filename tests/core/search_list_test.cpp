@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/config.h"
+#include "base/config.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "feed/search_list.h"

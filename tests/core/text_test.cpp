@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "feed/text.h"
+#include "base/text.h"
 
 TEST(Text, CutsToCapacityAndStopsAtNul) {
     Text<5> t("abcdefgh");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/web_address.h"
+#include "base/web_address.h"
 
 TEST(Web_address, OnlyPlainHttpAndHttpsAddresses) {
     const struct {

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <string>
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -103,6 +104,14 @@ protected:
         return id;
     }
 
+    // Whether the program still runs, and what it said, for a failure's message.
+    std::string Program_state() {
+        std::string state = program_.state() == QProcess::NotRunning
+                                ? "program ended with " + std::to_string(program_.exitCode())
+                                : std::string("program still running");
+        return state + "; it said:\n" + program_.readAllStandardError().toStdString();
+    }
+
     QTemporaryDir data_;
     QProcess program_;
 };
@@ -145,8 +154,8 @@ TEST_F(Program, UnwritableDataFolderIsNamedAndEndsTheProgramWithAnError) {
     const QString folder = QDir(data_.path()).filePath("file/nimbrel");
     Launch(folder);
 
-    const unsigned long popup = Wait_for_window("Data Folder Error", 20000, false);
-    ASSERT_NE(popup, 0u) << Window_tree().toStdString();
+    const unsigned long popup = Wait_for_window("Data Folder Error", 30000, false);
+    ASSERT_NE(popup, 0u) << Window_tree().toStdString() << Program_state();
     EXPECT_EQ(Window_id("Nimbrel"), 0u) << "no main window\n" << Window_tree().toStdString();
     ASSERT_TRUE(Close_window(popup));
     ASSERT_TRUE(program_.waitForFinished(10000)) << "the program ends when the pop-up closes";

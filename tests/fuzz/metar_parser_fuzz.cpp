@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/popups.h"
+#include "base/popups.h"
 #include "calc/units.h"
 #include "feed/feed_actions.h"
 #include "feed/metar_parser.h"

@@ -12,13 +12,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/data_dirs.h"
-#include "app/download_rules.h"
-#include "app/feed_flags.h"
+#include "base/config.h"
+#include "base/data_dirs.h"
+#include "base/transfer.h"
+#include "feed/records.h"
 #include "app/ui/feeds.h"
-#include "app/ui/later.h"
+#include "store/ui/store.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "service/time_shift.h"

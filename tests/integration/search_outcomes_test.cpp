@@ -13,11 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/download_rules.h"
+#include "base/data_dirs.h"
+#include "platform/panel_handles.h"
+#include "base/config.h"
 #include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
 #include "app/ui/feeds.h"
 #include "app/ui/scheduler.h"
 #include "app/ui/startup.h"

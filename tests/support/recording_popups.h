@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/popups.h"
+#include "base/popups.h"
 
 struct Recorded_popup {
     std::string kind;  // "message", "confirm", "prompt", "file", "dir"

@@ -1,6 +1,6 @@
 // The browser view against a loopback HTTP server: what it shows, the progress
 // it reports, and that loading never holds up the event loop.
-#include "app/ui/browser_view.h"
+#include "platform/browser_view.h"
 
 #include <gtest/gtest.h>
 

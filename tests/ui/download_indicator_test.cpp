@@ -1,6 +1,6 @@
 // The live panel's download indicator follows the home feed's download.
-#include "app/app_state.h"
-#include "app/ui/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/controls.h"
 #include "app/ui/feeds.h"
 #include "display/ui/live_controls.h"
 #include "feed/location.h"

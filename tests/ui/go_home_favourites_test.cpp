@@ -1,9 +1,9 @@
 // Going home shows the home location in the favourites list too: its fixed
 // first entry is selected again, whichever favourite was shown.
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
+#include "platform/panel_handles.h"
+#include "base/config.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"

@@ -14,13 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/ui/controls.h"
-#include "app/ui/later.h"
-#include "app/ui/panel_state.h"
-#include "app/ui/panels.h"
-#include "app/ui/platform.h"
+#include "base/data_dirs.h"
+#include "platform/panel_handles.h"
+#include "base/config.h"
+#include "platform/controls.h"
+#include "brand/ui/brand.h"
+#include "links/ui/links.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
+#include "platform/desktop.h"
 #include "app/ui/views.h"
 #include "calc/units.h"
 #include "display/realtime_highlight.h"
@@ -30,7 +32,7 @@
 #include "display/ui/readout.h"
 #include "display/ui/station_list.h"
 #include "display/ui/sun_moon_panel.h"
-#include "feed/ui/process_metar.h"
+#include "display/ui/process_metar.h"
 #include "feed/location.h"
 #include "feed/records.h"
 

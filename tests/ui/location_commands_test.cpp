@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QFile>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
+#include "platform/panel_handles.h"
+#include "base/config.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
 #include "app/ui/feeds.h"
 #include "display/ui/live_controls.h"
 #include "feed/location.h"

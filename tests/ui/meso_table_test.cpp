@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/config.h"
+#include "platform/panel_handles.h"
+#include "base/config.h"
 #include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
+#include "platform/controls.h"
 #include "app/ui/main_window.h"
-#include "app/ui/panels.h"
-#include "app/ui/platform.h"
+#include "platform/panels.h"
+#include "platform/desktop.h"
 #include "app/ui/views.h"
 #include "calc/units.h"
 #include "display/ui/meso_table.h"

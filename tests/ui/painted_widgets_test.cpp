@@ -12,7 +12,7 @@
 #include <limits>
 #include <memory>
 
-#include "app/ui/panel_loader.h"
+#include "platform/panel_loader.h"
 #include "display/gauge_scale.h"
 #include "display/ui/humidity_gauge.h"
 #include "display/ui/painted_widgets.h"

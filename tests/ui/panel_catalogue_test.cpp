@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "app/ui/browser_view.h"
-#include "app/ui/panel_catalogue.h"
-#include "app/ui/panel_loader.h"
-#include "app/ui/panels.h"
+#include "platform/browser_view.h"
+#include "platform/panel_catalogue.h"
+#include "platform/panel_loader.h"
+#include "platform/panels.h"
 #include "display/ui/painted_widgets.h"
 #include "display/ui/readout.h"
 

@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "app/ui/controls.h"
-#include "app/ui/panel_state.h"
-#include "app/ui/panels.h"
+#include "platform/controls.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
 
 namespace {
 

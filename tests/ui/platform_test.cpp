@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/ui/platform.h"
+#include "platform/desktop.h"
 #include "support/event_wait.h"
 #include "support/recording_popups.h"
 

@@ -2,12 +2,13 @@
 #include <QTimer>
 #include <ctime>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/ui/controls.h"
-#include "app/ui/later.h"
-#include "app/ui/panels.h"
+#include "platform/panel_handles.h"
+#include "base/config.h"
+#include "platform/controls.h"
+#include "brand/ui/brand.h"
+#include "platform/panels.h"
 #include "app/ui/scheduler.h"
+#include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"

@@ -5,12 +5,13 @@
 #include <QPushButton>
 #include <ctime>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
-#include "app/ui/panels.h"
+#include "platform/panel_handles.h"
+#include "base/config.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
+#include "platform/panels.h"
 #include "app/ui/scheduler.h"
+#include "app/ui/shell_state.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "feed/ui/list_controls.h"

@@ -6,12 +6,15 @@
 #include <QMainWindow>
 #include <QScrollArea>
 
-#include "app/app_state.h"
+#include "base/config.h"
+#include "platform/panel_handles.h"
+#include "app/ui/shell_state.h"
 #include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
 #include "app/ui/main_window.h"
-#include "app/ui/panels.h"
-#include "app/ui/tray.h"
+#include "platform/panels.h"
+#include "platform/tray.h"
 #include "app/ui/views.h"
 #include "feed/records.h"
 #include "shell_fixture.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/ui/controls.h"
-#include "app/ui/panels.h"
+#include "platform/panel_handles.h"
+#include "platform/controls.h"
+#include "platform/panels.h"
 #include "app/ui/views.h"
 #include "calc/ui/units_controls.h"
 #include "calc/ui/units_panel.h"

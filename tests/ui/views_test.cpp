@@ -3,10 +3,11 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
-#include "app/app_state.h"
+#include "platform/panel_handles.h"
 #include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
-#include "app/ui/panels.h"
+#include "platform/controls.h"
+#include "platform/panels.h"
+#include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "shell_fixture.h"
 

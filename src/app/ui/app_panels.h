@@ -1,6 +1,6 @@
 #pragma once
 // Control names of the application shell's panels: the main window, the status
-// strip, the browser panels, the location settings and the about panel.
+// strip, the browser panels and the about panel.
 
 namespace menu_panel {
 constexpr const char* View_scroll = "view_scroll";
@@ -20,17 +20,6 @@ namespace browser_panel {
 constexpr const char* Browser = "browser";
 }
 
-namespace settings_panel {
-constexpr const char* City = "city";
-constexpr const char* State = "state";
-constexpr const char* Zip = "zip";
-constexpr const char* International = "international";
-constexpr const char* Latitude = "latitude";
-constexpr const char* Longitude = "longitude";
-constexpr const char* Lock_lon_lat = "lock_lon_lat";
-constexpr const char* Apply = "apply";
-constexpr const char* Close = "close";
-}  // namespace settings_panel
 
 namespace about_panel {
 constexpr const char* Version = "version";            // whole number, e.g. 100

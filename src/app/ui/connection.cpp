@@ -1,6 +1,6 @@
 #include <QNetworkInformation>
 
-#include "app/config.h"
+#include "base/config.h"
 #include "app/download_rules.h"
 #include "app/ui/feeds.h"
 

@@ -1,14 +1,19 @@
 #include "app/ui/feeds.h"
 
-#include "app/app_state.h"
+#include "base/data_dirs.h"
+#include "base/config.h"
+#include "platform/panel_handles.h"
 #include "app/download_rules.h"
-#include "app/feed_flags.h"
-#include "app/ui/controls.h"
-#include "app/ui/feed_download.h"
-#include "app/ui/later.h"
+#include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/feed_download.h"
+#include "alerts/ui/alerts.h"
+#include "store/ui/store.h"
+#include "brand/ui/brand.h"
+#include "links/ui/links.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
-#include "feed/ui/process_metar.h"
+#include "display/ui/process_metar.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/popups.h"
-#include "app/ui/qt_popups.h"
+#include "base/popups.h"
+#include "platform/qt_popups.h"
 #include "app/ui/startup.h"
 
 namespace {

@@ -10,12 +10,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/app_state.h"
+#include "platform/panel_handles.h"
+#include "app/ui/shell_state.h"
 #include "app/ui/app_panels.h"
-#include "app/ui/later.h"
-#include "app/ui/panels.h"
+#include "feed/ui/settings_controls.h"
+#include "store/ui/store.h"
+#include "platform/panels.h"
 #include "app/ui/scheduler.h"
-#include "app/ui/tray.h"
+#include "platform/tray.h"
 #include "app/ui/views.h"
 #include "app/window_fit.h"
 #include "display/ui/meso_table.h"

@@ -1,6 +1,7 @@
-#include "app/ui/panel_catalogue.h"
+#include "platform/panel_catalogue.h"
 
 #include "app/ui/app_panels.h"
+#include "feed/ui/settings_controls.h"
 #include "calc/ui/units_controls.h"
 #include "display/ui/live_catalogue.h"
 #include "display/ui/net_controls.h"

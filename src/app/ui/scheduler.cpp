@@ -3,20 +3,22 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/app_state.h"
+#include "base/config.h"
+#include "platform/panel_handles.h"
 #include "app/clock.h"
-#include "app/feed_flags.h"
-#include "app/ui/controls.h"
+#include "feed/records.h"
+#include "platform/controls.h"
 #include "app/ui/feeds.h"
-#include "app/ui/later.h"
+#include "tray/ui/tray_icon.h"
+#include "brand/ui/brand.h"
+#include "links/ui/links.h"
+#include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
 #include "feed/ui/search_list.h"
 #include "display/ui/sun_moon_panel.h"
 
-int No_fav = 0;
-Scheduler_state Scheduler;
 
 namespace {
 
@@ -24,22 +26,6 @@ int Count_favourites_list() { return GetNumListItems(PanelLive, live_panel::Favo
 
 constexpr int Tick_ms = 3000;
 QTimer* tick_timer = nullptr;
-
-Feed_flags Current_flags() {
-    Feed_flags f;
-    f.Update_metar_flag = Update_metar_flag;
-    f.Metar_err = Metar_err;
-    f.New_location_flag = New_location_flag;
-    f.Search_location_flag = Search_location_flag;
-    f.Update_warning_flag = Update_warning_flag;
-    f.Warning_bytes = Warning_bytes;
-    for (int i = 1; i <= Max_favourites; ++i) {
-        f.Update_fav_flag[i] = Update_fav_flag[i];
-        f.Fav_bytes[i] = Fav_bytes[i];
-    }
-    f.Sponsor_update_flag = Sponsor_update_flag;
-    return f;
-}
 
 void Run_step(const Tick_step& step) {
     switch (step.action) {
@@ -95,7 +81,7 @@ void Run_three_second_tick(std::time_t now) {
     in.sponsor_code_empty = Sponsor_code.empty();
     No_fav = Count_favourites_list();
     in.no_fav = No_fav;
-    in.flags = Current_flags();
+    in.flags = Flags;
     const Tick_decision decision = Decide_tick(in, Scheduler);
     Scheduler = decision.state;
     for (const Tick_step& step : decision.steps) Run_step(step);
@@ -104,7 +90,7 @@ void Run_three_second_tick(std::time_t now) {
 void Update_all() {
     No_fav = Count_favourites_list();
     for (const Tick_step& step :
-         Decide_update_all(Connected_to_the_internet() != 0, No_fav, Current_flags()))
+         Decide_update_all(Connected_to_the_internet() != 0, No_fav, Flags))
         Run_step(step);
 }
 

@@ -7,9 +7,7 @@
 
 // Items of the live panel's favourites list, the fixed first item included,
 // as last counted by the tick or Update_all.
-extern int No_fav;
 // The tick's memory between ticks.
-extern Scheduler_state Scheduler;
 
 // Starts (or restarts) the 3000 ms timer; Stop ends it.
 void Start_three_second_timer();

@@ -9,23 +9,30 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/app_state.h"
+#include "base/config.h"
+#include "platform/panel_handles.h"
+#include "app/ui/shell_state.h"
 #include "app/clock.h"
-#include "app/data_dirs.h"
-#include "app/popups.h"
+#include "base/data_dirs.h"
+#include "base/popups.h"
 #include "app/ui/app_panels.h"
-#include "app/ui/browser_view.h"
-#include "app/ui/config_loader.h"
-#include "app/ui/controls.h"
+#include "platform/browser_view.h"
+#include "platform/config_loader.h"
+#include "platform/controls.h"
 #include "app/ui/feeds.h"
-#include "app/ui/later.h"
+#include "alerts/ui/alerts.h"
+#include "store/ui/store.h"
+#include "tray/ui/tray_icon.h"
+#include "brand/ui/brand.h"
+#include "links/ui/links.h"
 #include "app/ui/main_window.h"
-#include "app/ui/panel_loader.h"
-#include "app/ui/panel_state.h"
-#include "app/ui/panels.h"
+#include "platform/panel_loader.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
 #include "app/ui/scheduler.h"
-#include "app/ui/toolbar.h"
-#include "app/ui/tray.h"
+#include "app/ui/shell_services.h"
+#include "platform/toolbar.h"
+#include "platform/tray.h"
 #include "app/ui/views.h"
 #include "display/ui/live_panel.h"
 #include "display/ui/painted_widgets.h"
@@ -176,6 +183,7 @@ int Startup(const QString& program_dir, const QString& data_dir) {
         return -1;
     }
     Directory_name = program_dir.toStdString();
+    Install_shell_services();
     Seed_settings_file(Directory_name.str());
     Load_configuration(program_dir);
     Register_program_widgets();
@@ -243,6 +251,7 @@ void Shutdown() {
     RemoveSysTrayIcon(Tray_handle);
     Tray_handle = 0;
     Toolbar_Discard(Main_toolbar);
+    Remove_shell_services();
     for (int* panel : {&PanelList, &PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon,
                        &PanelIconselect, &PanelBrandicon, &PanelRlogo, &PanelLogo, &PanelBanner,
                        &PanelMaps,

@@ -1,3 +1,4 @@
+#include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 
 #include <QAction>
@@ -5,26 +6,26 @@
 #include <QString>
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/config.h"
-#include "app/data_dirs.h"
-#include "app/popups.h"
+#include "platform/panel_handles.h"
+#include "base/config.h"
+#include "base/data_dirs.h"
+#include "base/popups.h"
 #include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
-#include "app/ui/later.h"
+#include "platform/controls.h"
+#include "alerts/ui/alerts.h"
+#include "store/ui/store.h"
+#include "brand/ui/brand.h"
+#include "links/ui/links.h"
 #include "app/ui/main_window.h"
-#include "app/ui/panel_state.h"
-#include "app/ui/panels.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
 #include "app/ui/scheduler.h"
-#include "app/ui/toolbar.h"
+#include "platform/toolbar.h"
 #include "calc/ui/units_panel.h"
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
 #include "feed/ui/location_settings.h"
 
-int Menu = View_live;
-int Menu_last = -1;
-QToolBar* Main_toolbar = nullptr;
 
 namespace {
 
@@ -188,8 +189,6 @@ void ConstructToolbar() {
                             [] { Find_location(PanelMenu, menu_panel::Search_box); });
     Toolbar_Display(Main_toolbar);
 }
-
-std::string Settings_file() { return Join_path(Directory_data.str(), "setup.bin"); }
 
 int Settings_menu_callback() {
     if (PanelSettings >= 1) return 0;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-class QToolBar;
-
 // View identifiers: the menu-bar items of the views.
 enum View_id {
     View_live = 14,
@@ -32,9 +30,6 @@ enum Menu_item_id {
     Item_home = 35,
 };
 
-extern int Menu;       // the view to show
-extern int Menu_last;  // the view shown now; -1 forces the next switch to redraw
-extern QToolBar* Main_toolbar;
 
 // Connects the main window's menu-bar items to their commands.
 void Connect_menu_bar();
@@ -58,5 +53,3 @@ int Settings_menu_callback();
 // panel stays open); otherwise saves index 1 and discards the panel.
 int Close_settings();
 
-// The settings file, "setup.bin" in the data directory.
-std::string Settings_file();

@@ -8,13 +8,12 @@
 #include <QWidget>
 #include <cstring>
 
-#include "app/app_state.h"
-#include "app/ui/controls.h"
-#include "app/ui/later.h"
-#include "app/ui/panel_state.h"
-#include "app/ui/panels.h"
-#include "app/ui/scheduler.h"
-#include "app/ui/views.h"
+#include "platform/panel_handles.h"
+#include "platform/controls.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
+#include "base/shell.h"
+#include "base/data_dirs.h"
 #include "calc/ui/units_controls.h"
 #include "calc/units.h"
 
@@ -23,11 +22,6 @@ namespace {
 using units_panel::Button_group;
 
 constexpr int Units_state_index = 2;
-
-// The live panel's thermometer and the properties that hold its scale.
-constexpr const char* Live_thermometer = "thermometer";
-constexpr double Celsius_scale_min = -45.0, Celsius_scale_max = 50.0;
-constexpr double Fahrenheit_scale_min = -50.0, Fahrenheit_scale_max = 120.0;
 
 QString Settings_path() { return QString::fromStdString(Settings_file()); }
 
@@ -169,8 +163,8 @@ int Close_conversion() {
     if (PanelConversion < 1 || !Panel_widget(PanelConversion)) return 0;
     Get_conversion_settings();
     Close_conversion_settings();
-    Thermometer_range();
-    Update_all();
+    Shell().Apply_units();
+    Shell().Update_all();
     return 0;
 }
 
@@ -179,10 +173,3 @@ void Close_conversion_settings() {
     PanelConversion = DiscardPanel(PanelConversion);
 }
 
-void Thermometer_range() {
-    QWidget* thermometer = Ctrl(PanelLive, Live_thermometer);
-    if (!thermometer) return;
-    const bool celsius = Conversions[Unit_temperature] == 1;
-    thermometer->setProperty("minimum", celsius ? Celsius_scale_min : Fahrenheit_scale_min);
-    thermometer->setProperty("maximum", celsius ? Celsius_scale_max : Fahrenheit_scale_max);
-}

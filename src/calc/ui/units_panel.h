@@ -32,15 +32,12 @@ int Rain_convert(int panel, const char* control);
 int Altitude_convert(int panel, const char* control);  // the distance group
 int Dist_convert(int panel, const char* control);      // the rainfall group
 
-// The Close button: reads the choices, saves and discards the panel, sets the
-// thermometer's scale for the temperature unit and starts a full refresh.
+// The Close button: reads the choices, saves and discards the panel, has the
+// displays take the new units (the thermometer's scale) and starts a full
+// refresh.
 // Does nothing when the panel is not loaded. Returns 0.
 int Close_conversion();
 
 // Saves the panel under index 2, discards it and sets `PanelConversion` to 0.
 void Close_conversion_settings();
 
-// Sets the live panel's thermometer scale for the temperature unit in force:
-// -45 to 50 in degrees C, else -50 to 120. Does nothing while the live panel
-// has no thermometer.
-void Thermometer_range();

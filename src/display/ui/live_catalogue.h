@@ -3,6 +3,6 @@
 // for the panel catalogue.
 #include <vector>
 
-#include "app/ui/panel_catalogue.h"
+#include "platform/panel_catalogue.h"
 
 std::vector<Declared_control> Live_declared_controls();

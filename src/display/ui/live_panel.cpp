@@ -8,14 +8,16 @@
 #include <QWidget>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/ui/controls.h"
-#include "app/ui/later.h"
-#include "app/ui/panel_state.h"
-#include "app/ui/panels.h"
-#include "app/ui/platform.h"
-#include "app/ui/views.h"
+#include "platform/panel_handles.h"
+#include "platform/controls.h"
+#include "alerts/ui/alerts.h"
+#include "store/ui/store.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
+#include "platform/desktop.h"
+#include "base/data_dirs.h"
 #include "calc/ui/units_panel.h"
+#include "calc/units.h"
 #include "display/alarm_timing.h"
 #include "display/live_readouts.h"
 #include "display/station_choice.h"
@@ -25,8 +27,6 @@
 #include "display/ui/sun_moon_panel.h"
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
-
-int No_rows_z1 = 0;
 
 namespace {
 
@@ -116,6 +116,16 @@ void Update_live_display() {
     Realtime_update();
     Update_title();
     Create_csv_file();
+}
+
+void Thermometer_range() {
+    constexpr double Celsius_min = -45.0, Celsius_max = 50.0;
+    constexpr double Fahrenheit_min = -50.0, Fahrenheit_max = 120.0;
+    QWidget* thermometer = Ctrl(PanelLive, lp::Thermometer);
+    if (!thermometer) return;
+    const bool celsius = Conversions[Unit_temperature] == 1;
+    thermometer->setProperty("minimum", celsius ? Celsius_min : Fahrenheit_min);
+    thermometer->setProperty("maximum", celsius ? Celsius_max : Fahrenheit_max);
 }
 
 int Station_id_callback(int, const char*) {

@@ -3,10 +3,8 @@
 // its station selector, with the location line, gauges, readouts, the
 // almanac and the window title. Main thread only; everything does nothing
 // harmful while the panel is not loaded.
+#include "display/realtime_highlight.h"  // No_rows_z1
 #include "feed/feed_actions.h"
-
-// The station count for which the selection was last looked up.
-extern int No_rows_z1;
 
 // The full refresh, after each parse that brought conditions and when the
 // user picks another station, in this order: keep the live station (below),
@@ -60,3 +58,8 @@ void Connect_live_panel();
 // complete, and the thermometer's scale follows the temperature unit. Returns
 // the restore's result (No_saved_state when nothing was saved yet).
 int Recall_live_panel();
+
+// Sets the thermometer's scale for the temperature unit in force: -45 to 50 in
+// degrees C, else -50 to 120. Does nothing while the live panel has no
+// thermometer.
+void Thermometer_range();

@@ -6,10 +6,10 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/ui/controls.h"
-#include "app/ui/main_window.h"
-#include "app/ui/panels.h"
+#include "platform/panel_handles.h"
+#include "platform/controls.h"
+#include "base/shell.h"
+#include "platform/panels.h"
 #include "display/meso_cells.h"
 #include "display/meso_order.h"
 #include "display/ui/meso_table_view.h"
@@ -115,7 +115,7 @@ void Update_meso_table() {
     Fill_table(table);
     Set_summary();
     Fit_table(table);
-    Resize_panel();
+    Shell().Resize_panel();
 
     table->show();
     if (No_rows > 0) {

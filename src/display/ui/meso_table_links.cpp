@@ -1,9 +1,9 @@
 #include <QTableWidget>
 
-#include "app/config.h"
-#include "app/ui/controls.h"
-#include "app/ui/later.h"
-#include "app/ui/platform.h"
+#include "base/config.h"
+#include "platform/controls.h"
+#include "brand/ui/brand.h"
+#include "platform/desktop.h"
 #include "display/meso_cells.h"
 #include "display/station_links.h"
 #include "display/ui/meso_table.h"

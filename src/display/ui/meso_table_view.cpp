@@ -13,8 +13,8 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/ui/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/controls.h"
 #include "calc/units.h"
 #include "display/meso_cells.h"
 #include "display/ui/meso_table.h"

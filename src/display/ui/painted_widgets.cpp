@@ -1,6 +1,6 @@
 #include "display/ui/painted_widgets.h"
 
-#include "app/ui/panel_loader.h"
+#include "platform/panel_loader.h"
 #include "display/ui/humidity_gauge.h"
 #include "display/ui/thermometer.h"
 #include "display/ui/wind_compass.h"

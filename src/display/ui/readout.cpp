@@ -7,7 +7,7 @@
 #include <cmath>
 #include <algorithm>
 
-#include "app/ui/panel_loader.h"
+#include "platform/panel_loader.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/ui/controls.h"
-#include "app/ui/later.h"
+#include "platform/panel_handles.h"
+#include "platform/controls.h"
+#include "links/ui/links.h"
 #include "display/realtime_highlight.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"

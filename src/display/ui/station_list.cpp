@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "app/app_state.h"
-#include "app/ui/controls.h"
-#include "app/ui/later.h"
-#include "app/ui/platform.h"
+#include "platform/panel_handles.h"
+#include "platform/controls.h"
+#include "brand/ui/brand.h"
+#include "platform/desktop.h"
 #include "display/station_choice.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"

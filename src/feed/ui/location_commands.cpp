@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/popups.h"
-#include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
-#include "app/ui/feeds.h"
-#include "app/ui/later.h"
-#include "app/ui/scheduler.h"
-#include "display/ui/live_controls.h"
+#include "platform/panel_handles.h"
+#include "base/popups.h"
+#include "base/shell.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
 #include "feed/location.h"
 #include "feed/location_search.h"
 #include "feed/records.h"
@@ -31,20 +28,19 @@ void Location_callback() {
 
 void Location_update_callback() {
     Get_location_settings();
-    Update_all();
+    Shell().Update_all();
 }
 
 void Go_home() {
     Go_home_function();
-    Update_all();
+    Shell().Update_all();
 }
 
 // A search answer still on its way would open its list or look its place up
 // after the user went home: its download is dropped.
 void Go_home_function() {
-    if (Search_location_flag) Drop_home_download();
-    if (GetNumListItems(PanelLive, live_panel::Favorites) > 0)
-        SetCtrlIndex(PanelLive, live_panel::Favorites, 0);
+    if (Search_location_flag) Shell().Drop_home_download();
+    Shell().Select_home_favourite();
     Take_home_location();
 }
 
@@ -66,5 +62,5 @@ void Update_location_callback() {
     SetCtrlVal(PanelSettings, settings_panel::Zip, Zip.view());
     SetCtrlVal(PanelSettings, settings_panel::State, std::string_view());
     SetCtrlVal(PanelSettings, settings_panel::City, std::string_view());
-    Update_metar();
+    Shell().Update_metar();
 }

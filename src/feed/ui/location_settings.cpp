@@ -1,9 +1,9 @@
 // The location settings panel: reading it into the home location.
 #include <QAbstractButton>
 
-#include "app/app_state.h"
-#include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
+#include "platform/panel_handles.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
 #include "feed/location.h"
 #include "feed/ui/location_settings.h"
 

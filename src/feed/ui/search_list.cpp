@@ -7,19 +7,18 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "app/app_state.h"
-#include "app/data_dirs.h"
-#include "app/ui/app_panels.h"
-#include "app/ui/controls.h"
-#include "app/ui/feeds.h"
-#include "app/ui/panels.h"
+#include "platform/panel_handles.h"
+#include "base/data_dirs.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
+#include "base/shell.h"
+#include "platform/panels.h"
 #include "feed/feed_lines.h"
 #include "feed/records.h"
 #include "feed/search_list.h"
 #include "feed/ui/list_controls.h"
 #include "feed/ui/location_commands.h"
 
-int PanelList = 0;
 
 namespace {
 
@@ -114,7 +113,7 @@ void Close_list() {
     if (!lines.Is_open() || place < 0) return;
     const List_choice choice = Take_list_place(lines, place);
     for (const Shown_field& shown : choice.shown) Show_field(shown);
-    if (choice.request_download) Update_metar();
+    if (choice.request_download) Shell().Update_metar();
 }
 
 void Cancel_list() {

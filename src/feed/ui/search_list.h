@@ -3,8 +3,7 @@
 // commands. While it is open the three-second tick does nothing, so the file
 // it describes ("metar.txt") is not downloaded again under it.
 
-// The window's handle; 0 while it is closed.
-extern int PanelList;
+#include "platform/panel_handles.h"  // PanelList: the window's handle, 0 while closed
 
 bool Search_list_open();
 

@@ -1,0 +1,3 @@
+#include "app/ui/shell_state.h"
+
+Shell_state Shell_data;

@@ -1,0 +1,40 @@
+#include "base/config.h"
+
+#include "base/url_value.h"
+
+Service_config Config;
+
+namespace {
+
+const char* const Local_service = "http://127.0.0.1:8470";
+
+const Config_entry entries[] = {
+    {"servers/feed", "NIMBREL_FEED_SERVER", &Feed_server, Local_service},
+    {"servers/map", "NIMBREL_MAP_SERVER", &Map_server, Local_service},
+    {"servers/icon", "NIMBREL_ICON_SERVER", &Icon_server, Local_service},
+    {"servers/radar", "NIMBREL_RADAR_SERVER", &Radar_server, Local_service},
+    {"servers/brand_store", "NIMBREL_BRAND_STORE_SERVER", &Brand_store_server, Local_service},
+    {"servers/brand_web", "NIMBREL_BRAND_WEB_SERVER", &Brand_web_server, Local_service},
+    {"servers/street_map", "NIMBREL_STREET_MAP_SERVER", &Street_map_server, Local_service},
+    {"sites/brand", "NIMBREL_BRAND_SITE_NAME", &Brand_site_name, "Tessaly.com"},
+    {"sites/service", "NIMBREL_SERVICE_SITE_NAME", &Service_site_name, "Corvane.com"},
+};
+
+}  // namespace
+
+const Config_entry* Config_entries(int* count) {
+    *count = static_cast<int>(sizeof entries / sizeof entries[0]);
+    return entries;
+}
+
+std::string Server_address(const std::string& base, const std::string& path) {
+    std::string b = base;
+    while (!b.empty() && b.back() == '/') b.pop_back();
+    std::size_t start = 0;
+    while (start < path.size() && path[start] == '/') ++start;
+    return b + "/" + path.substr(start);
+}
+
+std::string Feed_address(const std::string& path) {
+    return Server_address(Feed_server, Request_safe(path));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Configuration values: the servers the program talks to and the two site
+// names shown on the toolbar. Read once at start-up from nimbrel.conf in the
+// program directory; each can be overridden by an environment variable.
+#include <string>
+
+#include "base/text.h"
+
+struct Config_entry {
+    const char* key;       // key in nimbrel.conf ([servers] or [sites] group)
+    const char* env;       // environment variable that overrides it
+    std::string* value;
+    const char* fallback;  // used when neither gives a value
+};
+
+struct Service_config {
+    std::string Feed_server;
+    std::string Map_server;
+    std::string Icon_server;
+    std::string Radar_server;
+    std::string Brand_store_server;
+    std::string Brand_web_server;
+    std::string Street_map_server;
+    std::string Brand_site_name;  // "Visit" + this on the toolbar
+    std::string Service_site_name;
+    // The sponsor code from "sponsor.dat", sent with the home feed and the
+    // brand request.
+    Text<80> Sponsor_code;
+};
+
+extern Service_config Config;
+
+// Every field by its own name.
+inline std::string& Feed_server = Config.Feed_server;
+inline std::string& Map_server = Config.Map_server;
+inline std::string& Icon_server = Config.Icon_server;
+inline std::string& Radar_server = Config.Radar_server;
+inline std::string& Brand_store_server = Config.Brand_store_server;
+inline std::string& Brand_web_server = Config.Brand_web_server;
+inline std::string& Street_map_server = Config.Street_map_server;
+inline std::string& Brand_site_name = Config.Brand_site_name;
+inline std::string& Service_site_name = Config.Service_site_name;
+inline Text<80>& Sponsor_code = Config.Sponsor_code;
+
+// Every configuration value, for the loader and for tests.
+const Config_entry* Config_entries(int* count);
+
+// Base address + "/" + path, without doubling the slash.
+std::string Server_address(const std::string& base, const std::string& path);
+
+// An address on the feed server: Feed_server, "/", and the path, whose bytes
+// that cannot stand in a request line are percent-encoded.
+std::string Feed_address(const std::string& path);

@@ -1,0 +1,22 @@
+#include "brand/ui/brand.h"
+
+#include "base/config.h"
+
+void Initialize_brand_links() {}
+int Process_branding_data() { return 0; }
+std::string Display_name() { return "Nimbrel"; }
+std::string Brand_url_base() { return Feed_server + "/"; }
+
+void Update_icons(int) {}
+int Refresh_icon_flag = 0;
+
+void Update_map(int) {}
+void Update_nexrad(int) {}
+void Update_banner() {}
+void Update_logo() {}
+void Update_brandicon() {}
+void ProgressChange(long, long) {}
+void BannerChange(long, long) {}
+void LogoChange(long, long) {}
+void RlogoChange(long, long) {}
+void BrandiconChange(long, long) {}

@@ -1,0 +1,3 @@
+#include "platform/panel_handles.h"
+
+Panel_handles Panels;

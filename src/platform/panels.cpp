@@ -1,0 +1,155 @@
+#include "platform/panels.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QMainWindow>
+#include <QPointer>
+#include <QResource>
+#include <QScrollArea>
+#include <QWidget>
+#include <map>
+
+#include "platform/panel_loader.h"
+
+namespace {
+
+std::map<int, QPointer<QWidget>>& Registry() {
+    static std::map<int, QPointer<QWidget>> panels;
+    return panels;
+}
+
+int next_handle = 1;
+QString bundle_path;
+
+}  // namespace
+
+bool Register_panel_bundle(const QString& path) {
+    if (!bundle_path.isEmpty()) QResource::unregisterResource(bundle_path);
+    bundle_path.clear();
+    if (!QFile::exists(path) || !QResource::registerResource(path)) return false;
+    bundle_path = path;
+    return true;
+}
+
+bool Panel_bundle_registered() { return !bundle_path.isEmpty(); }
+
+QWidget* Panel_widget(int panel) {
+    auto it = Registry().find(panel);
+    return it == Registry().end() ? nullptr : it->second.data();
+}
+
+QWidget* Panel_content(int panel) {
+    QWidget* w = Panel_widget(panel);
+    if (auto* main = qobject_cast<QMainWindow*>(w)) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(main->centralWidget()))
+            return scroll->widget();
+        return main->centralWidget();
+    }
+    return w;
+}
+
+int Panel_handle_of(const QWidget* w) {
+    for (const auto& [handle, widget] : Registry())
+        if (widget == w) return handle;
+    return 0;
+}
+
+namespace {
+
+// The top-left corner the form gives its panel (the form loader keeps only
+// the size of a top-level form).
+QPoint Form_position(const QByteArray& form) {
+    QXmlStreamReader xml(form);
+    bool in_geometry = false;
+    int x = 0, y = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("property")) {
+            if (in_geometry) break;
+            in_geometry = xml.attributes().value("name") == QLatin1String("geometry");
+        } else if (in_geometry && xml.name() == QLatin1String("x")) {
+            x = xml.readElementText().toInt();
+        } else if (in_geometry && xml.name() == QLatin1String("y")) {
+            y = xml.readElementText().toInt();
+            break;
+        }
+    }
+    return {x, y};
+}
+
+int Adopt(QWidget* w, QWidget* parent_widget, QPoint place = {}) {
+    if (parent_widget) {
+        // A child panel keeps the place its form gives it inside the parent.
+        const QSize size = w->size();
+        w->setParent(parent_widget, Qt::Widget);
+        w->setGeometry(QRect(place, size));
+    } else {
+        w->setParent(nullptr, w->windowFlags() | Qt::Window);
+    }
+    w->hide();
+    const int handle = next_handle++;
+    Registry()[handle] = w;
+    return handle;
+}
+
+}  // namespace
+
+int NewPanel(int parent, const QString& title) {
+    QWidget* parent_widget = parent > 0 ? Panel_content(parent) : nullptr;
+    if (parent > 0 && !parent_widget) return -2;
+    auto* w = new QWidget;
+    w->setWindowTitle(title);
+    return Adopt(w, parent_widget);
+}
+
+int LoadPanel(int parent, const QString& name) {
+    if (!Panel_bundle_registered()) return -1;
+    QWidget* parent_widget = nullptr;
+    if (parent > 0) {
+        parent_widget = Panel_content(parent);
+        if (!parent_widget) return -2;
+    }
+    QFile file(QStringLiteral(":/panels/%1.ui").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) return -3;
+    QByteArray form = file.readAll();
+    QBuffer buffer(&form);
+    buffer.open(QIODevice::ReadOnly);
+    Panel_loader loader;
+    QWidget* w = loader.load(&buffer, parent_widget);
+    if (!w) return -4;
+    return Adopt(w, parent_widget, Form_position(form));
+}
+
+int DisplayPanel(int panel) {
+    QWidget* w = Panel_widget(panel);
+    if (!w) return -1;
+    w->show();
+    if (w->isWindow()) {
+        w->raise();
+        w->activateWindow();
+    }
+    return 0;
+}
+
+int HidePanel(int panel) {
+    QWidget* w = Panel_widget(panel);
+    if (!w) return -1;
+    w->hide();
+    return 0;
+}
+
+bool Panel_visible(int panel) {
+    QWidget* w = Panel_widget(panel);
+    return w && w->isVisible();
+}
+
+int DiscardPanel(int panel) {
+    auto it = Registry().find(panel);
+    if (it != Registry().end()) {
+        if (it->second) delete it->second.data();
+        Registry().erase(it);
+    }
+    return 0;
+}
