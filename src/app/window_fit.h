@@ -2,10 +2,8 @@
 // The main window's size policy: never larger than 795 x 620, and scroll bars
 // exactly where the content does not fit.
 
-constexpr int Max_window_height = 620;
-constexpr int Max_window_width = 795;
-// The view area below the menu bar and toolbar.
-constexpr int View_area_height = 554;
+#include "base/window_geometry.h"
+
 constexpr int Chrome_height = Max_window_height - View_area_height;
 // Room above the stations table: the header allowance plus a margin.
 constexpr int Table_header_allowance = 150;

@@ -49,6 +49,10 @@ std::string_view Trim(std::string_view s) {
     return s.substr(0, n);
 }
 
+bool Key_word(std::string_view line, std::string_view key, std::string_view& word) {
+    return Starts_with(line, key) && First_word(line.substr(key.size()), word);
+}
+
 bool First_word(std::string_view s, std::string_view& word) {
     s = Skip_blanks(s);
     std::size_t n = 0;

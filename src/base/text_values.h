@@ -10,6 +10,10 @@ std::string_view Trim(std::string_view s);
 // is none.
 bool First_word(std::string_view s, std::string_view& word);
 
+// "Key:%s": the first word after `key` when the line starts with it; false
+// when the line does not, or nothing follows.
+bool Key_word(std::string_view line, std::string_view key, std::string_view& word);
+
 // A decimal number at the start of `s` (after leading blanks): sign, digits,
 // an optional point and fraction, an optional exponent; also "inf" and "nan".
 // Readings are kept as 32-bit floats, so a number beyond their range counts as

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angles.h"
+
 namespace {
-constexpr double Pi = 3.141592653589793;
 constexpr double Nautical_miles_per_degree = 60.0;
 constexpr double Statute_miles_per_nautical_mile = 1.1515;
 }  // namespace

@@ -5,7 +5,7 @@
 #include "calc/units.h"
 
 float Calc_windchill(float temperature_f, float wind_mph) {
-    if (temperature_f <= Missing_value) return Missing_value;
+    if (Reading_missing(temperature_f)) return Missing_value;
     const double t = temperature_f;
     const double p = std::pow(static_cast<double>(wind_mph), 0.16);
     const float wc = static_cast<float>(35.74 + 0.6215 * t - 35.75 * p + 0.4275 * t * p);

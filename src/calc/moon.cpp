@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "base/angles.h"
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Deg = 0.017453292519943295;
 
 float Revolutions_to_radians(float revolutions) {

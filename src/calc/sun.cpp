@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "base/angles.h"
 
-constexpr double Pi = 3.141592653589793;
+namespace {
 
 // Zenith distance of the sun's centre at rise and set, 90.833 degrees, in
 // radians as a 32-bit float.

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "base/angles.h"
+
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Sidereal_rate = 1.0027379;                // sidereal per solar time
 constexpr double Sidereal_hour = 0.26251616834300473;     // radians in one solar hour
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "base/angles.h"
 
-constexpr double Pi = 3.141592653589793;
+namespace {
 
 // Julian day number (the day that starts at noon UT of the date) by the
 // integer-day rule of Van Flandern and Pulkkinen, "Low-precision formulae for

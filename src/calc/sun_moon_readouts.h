@@ -2,9 +2,9 @@
 // Everything the live panel shows about the sun and the moon, as ready texts.
 #include <ctime>
 
+#include "base/text.h"
 #include "calc/moon_phase.h"
 #include "calc/sun_julian.h"
-#include "base/text.h"
 
 struct SunMoonReadouts {
     Text<20> sunrise;       // "6:38" / "6:38 AM", or "None"

@@ -89,7 +89,7 @@ int Unit_choice(int unit_type) {
 }
 
 float Conversion(int param_row, float received) {
-    if (received <= Missing_value) return Missing_value;
+    if (Reading_missing(received)) return Missing_value;
     int t = Unit_type(param_row);
     int c = Unit_choice(t);
     double value = static_cast<double>(Gain_list[t][c]) * received + Offset_list[t][c];

@@ -7,22 +7,13 @@
 // one of up to four units per type. A reading is converted once, when its feed
 // is parsed, and displays only format the stored converted value with the
 // decimals and label of the current choice.
-#include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "base/fixed_format.h"
+#include "base/missing.h"
 #include "base/text.h"
 
-// A reading the feed gives as not available; stored in both the received and
-// the converted copy. Displays treat anything at or below it as missing.
-constexpr float Missing_value = -999.0f;
-
-// A reading counts as missing at or below Missing_value, and when it is not a
-// finite number.
-inline bool Reading_missing(float value) {
-    return !(value > Missing_value) || !std::isfinite(value);
-}
 
 struct Param_entry {
     const char* name;

@@ -5,9 +5,7 @@
 
 #include "calc/units.h"
 
-bool Is_no_reading(double value) {
-    return !std::isfinite(value) || value <= static_cast<double>(Missing_value);
-}
+bool Is_no_reading(double value) { return Reading_missing(value); }
 
 double Scale_fraction(double value, double low, double high) {
     if (Is_no_reading(value) || !std::isfinite(low) || !std::isfinite(high)) return 0.0;

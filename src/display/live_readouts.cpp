@@ -11,8 +11,6 @@ constexpr const char* Missing_text = "---";
 // Below this (F) the wind chill is the feels-like reading, above it the heat index.
 constexpr float Wind_chill_limit_f = 65.0f;
 
-bool Missing(float value) { return value <= Missing_value; }
-
 template <std::size_t N>
 void Reading(Text<N>& out, bool missing, int param_row, float value, int extra_decimals = 0) {
     if (missing) out = Missing_text;
@@ -22,7 +20,7 @@ void Reading(Text<N>& out, bool missing, int param_row, float value, int extra_d
 // Feels-like readout: wind chill or heat index, or "---" with the caption kept.
 void Feels_like(Live_readouts& out, StationData& r) {
     out.feels_like = Missing_text;
-    if (Missing(r.temp_f)) return;
+    if (Reading_missing(r.temp_f)) return;
     const float wc = Calc_windchill(r.temp_f, r.wind_mph);
     if (wc < Wind_chill_limit_f) {
         out.feels_like_kind = Feels_like_kind::Wind_chill;
@@ -30,14 +28,14 @@ void Feels_like(Live_readouts& out, StationData& r) {
         Format_value_unit(out.feels_like, Param_temperature, r.wind_chill);
         return;
     }
-    if (Missing(r.humidity_pct)) return;
+    if (Reading_missing(r.humidity_pct)) return;
     out.feels_like_kind = Feels_like_kind::Heat_index;
     r.heat_index = Conversion(Param_heat_index, HeatStressCalc(r.temp_f, r.humidity));
     Format_value_unit(out.feels_like, Param_temperature, r.heat_index);
 }
 
 std::string Whole_or_dashes(float value) {
-    return Missing(value) ? std::string("--") : Fixed_text(value, 0);
+    return Reading_missing(value) ? std::string("--") : Fixed_text(value, 0);
 }
 
 }  // namespace
@@ -53,14 +51,14 @@ const char* Feels_like_caption(Feels_like_kind kind) {
 
 Live_readouts Live_readouts_for(StationData& r) {
     Live_readouts out;
-    Reading(out.temperature, Missing(r.temp_f), Param_temperature, r.temp, 1);
+    Reading(out.temperature, Reading_missing(r.temp_f), Param_temperature, r.temp, 1);
     Reading(out.humidity, r.humidity <= 0.0f, Param_humidity, r.humidity);
-    Reading(out.dewpoint, Missing(r.dewpoint_f), Param_dewpoint, r.dewpoint);
-    Reading(out.barometer, Missing(r.baro_in), Param_barometer, r.baro);
+    Reading(out.dewpoint, Reading_missing(r.dewpoint_f), Param_dewpoint, r.dewpoint);
+    Reading(out.barometer, Reading_missing(r.baro_in), Param_barometer, r.baro);
     Reading(out.rain_rate, r.rain_rate_in < 0.0f, Param_rain_rate, r.rain_rate);
     if (r.wind == 0.0f) out.wind = "Calm";
-    else Reading(out.wind, Missing(r.wind), Param_wind_speed, r.wind);
-    Reading(out.gust, Missing(r.gust_mph) || r.gust_mph == 0.0f, Param_wind_speed, r.gust);
+    else Reading(out.wind, Reading_missing(r.wind), Param_wind_speed, r.wind);
+    Reading(out.gust, Reading_missing(r.gust_mph) || r.gust_mph == 0.0f, Param_wind_speed, r.gust);
     Feels_like(out, r);
 
     out.wind_direction = r.wind_dir_name;

@@ -9,8 +9,8 @@
 // the program's Windows-1252 encoding (the degree sign is 0xB0).
 #include <string>
 
-#include "feed/records.h"
 #include "base/text.h"
+#include "feed/records.h"
 
 // Caption of the feels-like readout.
 enum class Feels_like_kind {

@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::string_view Missing_text = "---";
 
-bool Missing(float value) { return !(value > Missing_value); }
-
 int Colour_tint(double value) {
     return Get_temp_color(static_cast<float>(value), Meso_tint_lighten, 0);
 }
@@ -33,7 +31,7 @@ void Number(Meso_cells& c, int column, bool missing, int param_row, float shown,
 }  // namespace
 
 bool Distance_missing(const StationData& r) {
-    return Missing(r.distance) || !std::isfinite(r.distance);
+    return Reading_missing(r.distance);
 }
 
 void Make_meso_cells(const StationData& r, Meso_cells& c) {
@@ -52,10 +50,10 @@ void Make_meso_cells(const StationData& r, Meso_cells& c) {
     Number(c, Col_distance, Distance_missing(r), Param_distance, r.distance);
     c.tint[Col_distance] = Grey_tint(r.distance_mi * 100.0 / 10.0);
 
-    Number(c, Col_temp, Missing(r.temp_f), Param_temperature, r.temp, 1);
+    Number(c, Col_temp, Reading_missing(r.temp_f), Param_temperature, r.temp, 1);
     c.tint[Col_temp] = Colour_tint((r.temp_f + 20.0) * 100.0 / 130.0);
 
-    Number(c, Col_dewpoint, Missing(r.dewpoint_f), Param_dewpoint, r.dewpoint);
+    Number(c, Col_dewpoint, Reading_missing(r.dewpoint_f), Param_dewpoint, r.dewpoint);
     c.tint[Col_dewpoint] = Colour_tint((r.dewpoint_f + 20.0) * 100.0 / 130.0);
 
     // A humidity of 0 is a station without a hygrometer, not a dry day.
@@ -65,14 +63,14 @@ void Make_meso_cells(const StationData& r, Meso_cells& c) {
     c.text[Col_wind_dir] = r.wind_dir_name.view();
     c.tint[Col_wind_dir] = No_tint;
 
-    Number(c, Col_wind, Missing(r.wind_mph), Param_wind_speed, r.wind);
+    Number(c, Col_wind, Reading_missing(r.wind_mph), Param_wind_speed, r.wind);
     c.tint[Col_wind] = Colour_tint(2.5 * r.wind_mph);
 
     // A gust of 0 means the station reports no gusts.
-    Number(c, Col_gust, Missing(r.gust_mph) || r.gust_mph == 0.0f, Param_wind_speed, r.gust);
+    Number(c, Col_gust, Reading_missing(r.gust_mph) || r.gust_mph == 0.0f, Param_wind_speed, r.gust);
     c.tint[Col_gust] = Colour_tint(2.5 * r.gust_mph);
 
-    Number(c, Col_baro, Missing(r.baro_in), Param_barometer, r.baro);
+    Number(c, Col_baro, Reading_missing(r.baro_in), Param_barometer, r.baro);
     c.tint[Col_baro] = Colour_tint((r.baro_in - 29.0) * 100.0 / 2.0);
 
     Number(c, Col_rain_rate, !(r.rain_rate >= 0.0f), Param_rain_rate, r.rain_rate);

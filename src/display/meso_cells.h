@@ -10,8 +10,8 @@
 // cell has the same tint whatever units are shown.
 #include <string_view>
 
-#include "feed/records.h"
 #include "base/text.h"
+#include "feed/records.h"
 
 // Columns of the table, counted from 1.
 enum Meso_column {

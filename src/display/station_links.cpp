@@ -31,8 +31,6 @@ std::string Percent_encoded(std::string_view text) {
     return out;
 }
 
-bool Coordinate_missing(float value) { return !(value > Missing_value) || !std::isfinite(value); }
-
 }  // namespace
 
 std::string Station_history_address(std::string_view base, std::string_view id, int year,
@@ -51,7 +49,7 @@ std::string Station_history_address(std::string_view base, std::string_view id, 
 }
 
 std::string Street_map_address(const std::string& server, float lat, float lon) {
-    if (Coordinate_missing(lat) || Coordinate_missing(lon)) return std::string();
+    if (Reading_missing(lat) || Reading_missing(lon)) return std::string();
     return Server_address(server, "maps/map.adp?latlongtype=decimal&latitude=" +
                                       Fixed_text(lat, 4) + "&longitude=" + Fixed_text(lon, 4));
 }

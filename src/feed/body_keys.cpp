@@ -4,20 +4,15 @@
 #include <cstring>
 #include <limits>
 
+#include "base/text_values.h"
 #include "calc/units.h"
 #include "feed/condition_icons.h"
 #include "feed/converted_reading.h"
-#include "base/text_values.h"
 
 namespace {
 
 // The first bytes of the keys below.
 constexpr char Body_key_initials[] = "MFIARYDHL";
-
-// "Key:%s": the first word after a key that starts the line.
-bool Key_word(std::string_view line, std::string_view key, std::string_view& word) {
-    return Starts_with(line, key) && First_word(line.substr(key.size()), word);
-}
 
 // "Key:%f" for a temperature: the value converted to the user's unit. A value
 // that is missing or not finite does not count.

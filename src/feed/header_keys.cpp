@@ -4,11 +4,6 @@
 
 namespace {
 
-// "Key:%s": the first word after a key that starts the line.
-bool Key_word(std::string_view line, std::string_view key, std::string_view& word) {
-    return Starts_with(line, key) && First_word(line.substr(key.size()), word);
-}
-
 bool City_line(std::string_view line) {
     if (!Starts_with(line, "City:")) return false;
     std::string_view name = Trim(line.substr(5));

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "calc/units.h"
 #include "base/text_values.h"
+#include "calc/units.h"
 
 namespace {
 

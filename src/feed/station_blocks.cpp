@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "base/text_values.h"
 #include "calc/distance.h"
 #include "calc/units.h"
 #include "feed/converted_reading.h"
-#include "base/text_values.h"
 #include "feed/observation_time.h"
 
 namespace {

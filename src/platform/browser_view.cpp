@@ -17,9 +17,11 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "base/transfer.h"
+#include "base/web_address.h"
+
 namespace {
 
-constexpr int kTransferTimeoutMs = 10000;
 constexpr int kMaxRedirects = 10;
 // A page or image larger than this is treated as a failed load: the views
 // show maps and banners of a few hundred kilobytes, and an endless or huge
@@ -29,9 +31,7 @@ constexpr qint64 kMaxBodyBytes = 32 * 1024 * 1024;
 constexpr int kMaxPageImages = 32;
 
 bool Is_web_address(const QUrl& url) {
-    const QString scheme = url.scheme();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && ::Is_web_address(url.toEncoded().toStdString());
 }
 
 QNetworkRequest Web_request(const QUrl& url) {
@@ -43,7 +43,7 @@ QNetworkRequest Web_request(const QUrl& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
-    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setTransferTimeout(Timeout);
     return request;
 }
 

@@ -14,8 +14,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "platform/panels.h"
 #include "base/url_value.h"
+#include "platform/panels.h"
 
 namespace {
 

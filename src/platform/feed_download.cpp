@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "base/transfer.h"
+#include "base/web_address.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ QUrl Feed_url(const std::string& address) {
 }
 
 bool Can_request(const QUrl& url) {
-    return url.isValid() && (url.scheme() == QLatin1String("http") ||
-                             url.scheme() == QLatin1String("https")) &&
-           !url.host().isEmpty();
+    return url.isValid() && Is_web_address(url.toEncoded().toStdString());
 }
 
 // The transfer brought the whole answer: no error, or only the HTTP status of

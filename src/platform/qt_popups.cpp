@@ -5,8 +5,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "platform/panel_handles.h"
 #include "platform/controls.h"
+#include "platform/panel_handles.h"
 #include "platform/panels.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "base/data_dirs.h"
-#include "base/config.h"
-#include "base/transfer.h"
 #include "app/download_rules.h"
-#include "links/version_address.h"
+#include "base/config.h"
+#include "base/data_dirs.h"
+#include "base/transfer.h"
 #include "feed/location.h"
 #include "feed/records.h"
+#include "links/version_address.h"
 
 using namespace std::string_view_literals;
 

@@ -101,11 +101,7 @@ protected:
         Reset_records();
     }
 
-    static void Reset_units() {
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
-        Date_format = 0;
-        Time_format = 0;
-    }
+    static void Reset_units() { Units = Unit_settings{}; }
     static void Set_time_zone(const char* tz) {
         setenv("TZ", tz, 1);
         tzset();

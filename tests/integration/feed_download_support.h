@@ -12,16 +12,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/ui/feeds.h"
 #include "base/config.h"
 #include "base/data_dirs.h"
 #include "base/transfer.h"
-#include "feed/records.h"
-#include "app/ui/feeds.h"
-#include "store/ui/store.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "service/time_shift.h"
 #include "service/weather_service.h"
+#include "store/ui/store.h"
 #include "support/event_wait.h"
 #include "support/recording_popups.h"
 

@@ -1,11 +1,11 @@
 // The live panel's download indicator follows the home feed's download.
 #include "platform/panel_handles.h"
-#include "platform/controls.h"
 #include "app/ui/feeds.h"
 #include "display/ui/live_controls.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "local_http_server.h"
+#include "platform/controls.h"
 #include "shell_fixture.h"
 #include "support/event_wait.h"
 

@@ -2,11 +2,11 @@
 // first entry is selected again, whichever favourite was shown.
 #include "platform/panel_handles.h"
 #include "base/config.h"
-#include "feed/ui/settings_controls.h"
-#include "platform/controls.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
 #include "shell_fixture.h"
 
 TEST_F(Shell_test, GoingHomeSelectsTheFavouritesHomeEntry) {

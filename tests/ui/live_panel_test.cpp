@@ -14,27 +14,27 @@
 #include <string>
 #include <vector>
 
-#include "base/data_dirs.h"
-#include "platform/panel_handles.h"
-#include "base/config.h"
-#include "platform/controls.h"
-#include "brand/ui/brand.h"
-#include "links/ui/links.h"
-#include "platform/panel_state.h"
-#include "platform/panels.h"
-#include "platform/desktop.h"
 #include "app/ui/views.h"
+#include "base/config.h"
+#include "base/data_dirs.h"
+#include "brand/ui/brand.h"
 #include "calc/units.h"
 #include "display/realtime_highlight.h"
 #include "display/ui/live_controls.h"
 #include "display/ui/live_panel.h"
 #include "display/ui/painted_widgets.h"
+#include "display/ui/process_metar.h"
 #include "display/ui/readout.h"
 #include "display/ui/station_list.h"
 #include "display/ui/sun_moon_panel.h"
-#include "display/ui/process_metar.h"
 #include "feed/location.h"
 #include "feed/records.h"
+#include "links/ui/links.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/panel_handles.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
 
 namespace lp = live_panel;
 

@@ -2,15 +2,15 @@
 #include <QApplication>
 #include <QFile>
 
-#include "platform/panel_handles.h"
-#include "base/config.h"
-#include "feed/ui/settings_controls.h"
-#include "platform/controls.h"
 #include "app/ui/feeds.h"
+#include "base/config.h"
 #include "display/ui/live_controls.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
 #include "shell_fixture.h"
 #include "support/event_wait.h"
 

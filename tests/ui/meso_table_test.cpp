@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/panel_handles.h"
-#include "base/config.h"
 #include "app/ui/app_panels.h"
-#include "platform/controls.h"
 #include "app/ui/main_window.h"
-#include "platform/panels.h"
-#include "platform/desktop.h"
 #include "app/ui/views.h"
+#include "base/config.h"
 #include "calc/units.h"
 #include "display/ui/meso_table.h"
 #include "display/ui/net_controls.h"
 #include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 #include "shell_fixture.h"
 
 namespace {

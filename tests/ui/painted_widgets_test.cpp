@@ -12,12 +12,12 @@
 #include <limits>
 #include <memory>
 
-#include "platform/panel_loader.h"
 #include "display/gauge_scale.h"
 #include "display/ui/humidity_gauge.h"
 #include "display/ui/painted_widgets.h"
 #include "display/ui/thermometer.h"
 #include "display/ui/wind_compass.h"
+#include "platform/panel_loader.h"
 
 namespace {
 

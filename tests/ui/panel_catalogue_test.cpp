@@ -14,12 +14,12 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "display/ui/painted_widgets.h"
+#include "display/ui/readout.h"
 #include "platform/browser_view.h"
 #include "platform/panel_catalogue.h"
 #include "platform/panel_loader.h"
 #include "platform/panels.h"
-#include "display/ui/painted_widgets.h"
-#include "display/ui/readout.h"
 
 TEST(Panel_catalogue, EveryDeclaredControlExistsWithItsClass) {
     Panel_loader::Register_widget("BrowserView", [](QWidget* p) { return new BrowserView(p); });

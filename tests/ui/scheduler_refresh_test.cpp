@@ -2,16 +2,16 @@
 #include <QTimer>
 #include <ctime>
 
-#include "platform/panel_handles.h"
-#include "base/config.h"
-#include "platform/controls.h"
-#include "brand/ui/brand.h"
-#include "platform/panels.h"
 #include "app/ui/scheduler.h"
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
+#include "base/config.h"
+#include "brand/ui/brand.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 #include "shell_fixture.h"
 
 namespace {

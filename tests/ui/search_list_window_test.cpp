@@ -5,18 +5,18 @@
 #include <QPushButton>
 #include <ctime>
 
-#include "platform/panel_handles.h"
-#include "base/config.h"
-#include "feed/ui/settings_controls.h"
-#include "platform/controls.h"
-#include "platform/panels.h"
 #include "app/ui/scheduler.h"
 #include "app/ui/shell_state.h"
+#include "base/config.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "feed/ui/list_controls.h"
 #include "feed/ui/location_commands.h"
 #include "feed/ui/search_list.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 #include "shell_fixture.h"
 #include "support/event_wait.h"
 

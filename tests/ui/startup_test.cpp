@@ -6,17 +6,17 @@
 #include <QMainWindow>
 #include <QScrollArea>
 
-#include "base/config.h"
-#include "platform/panel_handles.h"
-#include "app/ui/shell_state.h"
 #include "app/ui/app_panels.h"
+#include "app/ui/main_window.h"
+#include "app/ui/shell_state.h"
+#include "app/ui/views.h"
+#include "base/config.h"
+#include "feed/records.h"
 #include "feed/ui/settings_controls.h"
 #include "platform/controls.h"
-#include "app/ui/main_window.h"
+#include "platform/panel_handles.h"
 #include "platform/panels.h"
 #include "platform/tray.h"
-#include "app/ui/views.h"
-#include "feed/records.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/panel_handles.h"
-#include "platform/controls.h"
-#include "platform/panels.h"
 #include "app/ui/views.h"
 #include "calc/ui/units_controls.h"
 #include "calc/ui/units_panel.h"
 #include "calc/units.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 #include "shell_fixture.h"
 
 namespace {

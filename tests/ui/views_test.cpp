@@ -3,12 +3,12 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
-#include "platform/panel_handles.h"
 #include "app/ui/app_panels.h"
-#include "platform/controls.h"
-#include "platform/panels.h"
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 #include "shell_fixture.h"
 
 namespace {

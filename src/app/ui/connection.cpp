@@ -1,8 +1,8 @@
 #include <QNetworkInformation>
 
-#include "base/config.h"
 #include "app/download_rules.h"
 #include "app/ui/feeds.h"
+#include "base/config.h"
 
 namespace {
 

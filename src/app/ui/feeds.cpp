@@ -1,19 +1,18 @@
 #include "app/ui/feeds.h"
 
-#include "base/data_dirs.h"
-#include "base/config.h"
-#include "platform/panel_handles.h"
+#include "alerts/ui/alerts.h"
 #include "app/download_rules.h"
+#include "base/config.h"
+#include "base/data_dirs.h"
+#include "brand/ui/brand.h"
+#include "display/ui/live_controls.h"
+#include "display/ui/process_metar.h"
 #include "feed/records.h"
+#include "links/ui/links.h"
 #include "platform/controls.h"
 #include "platform/feed_download.h"
-#include "alerts/ui/alerts.h"
+#include "platform/panel_handles.h"
 #include "store/ui/store.h"
-#include "brand/ui/brand.h"
-#include "links/ui/links.h"
-#include "display/ui/live_controls.h"
-#include "feed/records.h"
-#include "display/ui/process_metar.h"
 
 namespace {
 

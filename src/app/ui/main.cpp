@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ui/startup.h"
 #include "base/popups.h"
 #include "platform/qt_popups.h"
-#include "app/ui/startup.h"
 
 namespace {
 

@@ -10,19 +10,19 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "platform/panel_handles.h"
-#include "app/ui/shell_state.h"
 #include "app/ui/app_panels.h"
-#include "feed/ui/settings_controls.h"
-#include "store/ui/store.h"
-#include "platform/panels.h"
 #include "app/ui/scheduler.h"
-#include "platform/tray.h"
+#include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "app/window_fit.h"
 #include "display/ui/meso_table.h"
 #include "feed/ui/location_commands.h"
 #include "feed/ui/location_settings.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
+#include "platform/tray.h"
+#include "store/ui/store.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "platform/panel_catalogue.h"
 
 #include "app/ui/app_panels.h"
-#include "feed/ui/settings_controls.h"
 #include "calc/ui/units_controls.h"
 #include "display/ui/live_catalogue.h"
 #include "display/ui/net_controls.h"
 #include "feed/ui/list_controls.h"
+#include "feed/ui/settings_controls.h"
 
 const std::vector<Declared_panel>& Panel_catalogue() {
     static const std::vector<Declared_panel> catalogue = {

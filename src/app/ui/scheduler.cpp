@@ -3,21 +3,20 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "base/config.h"
-#include "platform/panel_handles.h"
 #include "app/clock.h"
-#include "feed/records.h"
-#include "platform/controls.h"
 #include "app/ui/feeds.h"
-#include "tray/ui/tray_icon.h"
-#include "brand/ui/brand.h"
-#include "links/ui/links.h"
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
+#include "base/config.h"
+#include "brand/ui/brand.h"
 #include "display/ui/live_controls.h"
+#include "display/ui/sun_moon_panel.h"
 #include "feed/records.h"
 #include "feed/ui/search_list.h"
-#include "display/ui/sun_moon_panel.h"
+#include "links/ui/links.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "tray/ui/tray_icon.h"
 
 
 namespace {

@@ -6,25 +6,25 @@
 #include <QString>
 #include <algorithm>
 
-#include "platform/panel_handles.h"
+#include "alerts/ui/alerts.h"
+#include "app/ui/app_panels.h"
+#include "app/ui/main_window.h"
+#include "app/ui/scheduler.h"
 #include "base/config.h"
 #include "base/data_dirs.h"
 #include "base/popups.h"
-#include "app/ui/app_panels.h"
-#include "platform/controls.h"
-#include "alerts/ui/alerts.h"
-#include "store/ui/store.h"
 #include "brand/ui/brand.h"
-#include "links/ui/links.h"
-#include "app/ui/main_window.h"
-#include "platform/panel_state.h"
-#include "platform/panels.h"
-#include "app/ui/scheduler.h"
-#include "platform/toolbar.h"
 #include "calc/ui/units_panel.h"
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
 #include "feed/ui/location_settings.h"
+#include "links/ui/links.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
+#include "platform/toolbar.h"
+#include "store/ui/store.h"
 
 
 namespace {

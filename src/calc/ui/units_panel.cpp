@@ -8,14 +8,14 @@
 #include <QWidget>
 #include <cstring>
 
-#include "platform/panel_handles.h"
-#include "platform/controls.h"
-#include "platform/panel_state.h"
-#include "platform/panels.h"
-#include "base/shell.h"
 #include "base/data_dirs.h"
+#include "base/shell.h"
 #include "calc/ui/units_controls.h"
 #include "calc/units.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
 
 namespace {
 

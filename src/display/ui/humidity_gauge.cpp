@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "base/angles.h"
 #include "calc/units.h"
 #include "display/gauge_scale.h"
 #include "display/ui/gauge_painting.h"
@@ -16,7 +17,7 @@ constexpr double Start_angle = 225.0;
 constexpr double Sweep = 270.0;
 
 QPointF On_circle(const QPointF& centre, double radius, double angle_deg) {
-    const double a = angle_deg * M_PI / 180.0;
+    const double a = angle_deg * Pi / 180.0;
     return QPointF(centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a));
 }
 

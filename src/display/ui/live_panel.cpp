@@ -8,13 +8,7 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/panel_handles.h"
-#include "platform/controls.h"
 #include "alerts/ui/alerts.h"
-#include "store/ui/store.h"
-#include "platform/panel_state.h"
-#include "platform/panels.h"
-#include "platform/desktop.h"
 #include "base/data_dirs.h"
 #include "calc/ui/units_panel.h"
 #include "calc/units.h"
@@ -27,6 +21,12 @@
 #include "display/ui/sun_moon_panel.h"
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/panel_handles.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
+#include "store/ui/store.h"
 
 namespace {
 

@@ -6,20 +6,20 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "platform/panel_handles.h"
-#include "platform/controls.h"
 #include "base/shell.h"
-#include "platform/panels.h"
+#include "base/window_geometry.h"
 #include "display/meso_cells.h"
 #include "display/meso_order.h"
 #include "display/ui/meso_table_view.h"
 #include "display/ui/net_controls.h"
 #include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 
 namespace {
 
-// The views' height in the main window, and the room around the table.
-constexpr int View_height = 466;
+// The room around the table.
 constexpr int Margin = 8;
 // An empty table keeps room for a few rows, where the placeholder says why.
 constexpr int Min_shown_rows = 3;

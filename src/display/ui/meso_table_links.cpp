@@ -1,14 +1,14 @@
 #include <QTableWidget>
 
 #include "base/config.h"
-#include "platform/controls.h"
 #include "brand/ui/brand.h"
-#include "platform/desktop.h"
 #include "display/meso_cells.h"
 #include "display/station_links.h"
 #include "display/ui/meso_table.h"
 #include "display/ui/meso_table_view.h"
 #include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
 
 int Mesonet_table_callback(int row, int column) {
     QTableWidget* table = Meso_table();

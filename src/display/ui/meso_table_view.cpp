@@ -13,12 +13,12 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "platform/panel_handles.h"
-#include "platform/controls.h"
 #include "calc/units.h"
 #include "display/meso_cells.h"
 #include "display/ui/meso_table.h"
 #include "display/ui/net_controls.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
 
 namespace {
 

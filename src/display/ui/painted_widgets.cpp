@@ -1,9 +1,9 @@
 #include "display/ui/painted_widgets.h"
 
-#include "platform/panel_loader.h"
 #include "display/ui/humidity_gauge.h"
 #include "display/ui/thermometer.h"
 #include "display/ui/wind_compass.h"
+#include "platform/panel_loader.h"
 
 void Register_painted_widgets() {
     Panel_loader::Register_widget(QStringLiteral("Thermometer"),

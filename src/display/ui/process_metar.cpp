@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "base/data_dirs.h"
+#include "display/ui/live_panel.h"
+#include "display/ui/qt_feed_actions.h"
 #include "feed/metar_parser.h"
 #include "feed/non_feed_pages.h"
 #include "feed/records.h"
-#include "display/ui/qt_feed_actions.h"
-#include "display/ui/live_panel.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "display/ui/qt_feed_actions.h"
 
-#include "platform/panel_handles.h"
-#include "feed/ui/settings_controls.h"
-#include "platform/controls.h"
 #include "alerts/ui/alerts.h"
-#include "store/ui/store.h"
-#include "brand/ui/brand.h"
 #include "base/shell.h"
+#include "brand/ui/brand.h"
+#include "display/ui/live_panel.h"
 #include "display/ui/meso_table.h"
+#include "display/ui/station_list.h"
 #include "feed/location.h"
 #include "feed/ui/location_commands.h"
 #include "feed/ui/search_list.h"
-#include "display/ui/live_panel.h"
-#include "display/ui/station_list.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "store/ui/store.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/panel_handles.h"
-#include "platform/controls.h"
-#include "links/ui/links.h"
 #include "display/realtime_highlight.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
+#include "links/ui/links.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
 
 namespace {
 

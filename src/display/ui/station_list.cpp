@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "platform/panel_handles.h"
-#include "platform/controls.h"
 #include "brand/ui/brand.h"
-#include "platform/desktop.h"
 #include "display/station_choice.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/panel_handles.h"
 
 void Update_station_list() {
     auto* selector = qobject_cast<QComboBox*>(Ctrl(PanelLive, live_panel::Station_selector));

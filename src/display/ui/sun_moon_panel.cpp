@@ -3,15 +3,15 @@
 #include <ctime>
 #include <string>
 
-#include "platform/panel_handles.h"
-#include "platform/controls.h"
 #include "calc/sun_moon_readouts.h"
 #include "calc/units.h"
 #include "display/ui/live_controls.h"
+#include "display/ui/process_metar.h"
 #include "feed/location.h"
 #include "feed/records.h"
 #include "feed/ui/location_settings.h"
-#include "display/ui/process_metar.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
 
 namespace {
 

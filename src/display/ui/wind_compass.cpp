@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "base/angles.h"
 #include "calc/units.h"
 #include "display/gauge_scale.h"
 #include "display/ui/gauge_painting.h"
@@ -14,7 +15,7 @@ namespace {
 // A point at `radius` from `centre` in compass `bearing` (degrees clockwise
 // from North, North up).
 QPointF At_bearing(const QPointF& centre, double radius, double bearing) {
-    const double a = bearing * M_PI / 180.0;
+    const double a = bearing * Pi / 180.0;
     return QPointF(centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a));
 }
 

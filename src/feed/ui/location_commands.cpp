@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/panel_handles.h"
 #include "base/popups.h"
 #include "base/shell.h"
-#include "feed/ui/settings_controls.h"
-#include "platform/controls.h"
 #include "feed/location.h"
 #include "feed/location_search.h"
 #include "feed/records.h"
 #include "feed/ui/location_settings.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The location settings panel: reading it into the home location.
 #include <QAbstractButton>
 
-#include "platform/panel_handles.h"
-#include "feed/ui/settings_controls.h"
-#include "platform/controls.h"
 #include "feed/location.h"
 #include "feed/ui/location_settings.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
 
 void Get_location_settings() {
     if (PanelSettings < 1) return;

@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "platform/panel_handles.h"
 #include "base/data_dirs.h"
-#include "feed/ui/settings_controls.h"
-#include "platform/controls.h"
 #include "base/shell.h"
-#include "platform/panels.h"
 #include "feed/feed_lines.h"
 #include "feed/records.h"
 #include "feed/search_list.h"
 #include "feed/ui/list_controls.h"
 #include "feed/ui/location_commands.h"
+#include "feed/ui/settings_controls.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 
 
 namespace {
