@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/panel_handles.h"
-#include "platform/panels.h"
 #include "display/ui/meso_table.h"
 #include "feed/records.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
 
 namespace {
 
