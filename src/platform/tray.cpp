@@ -53,6 +53,11 @@ void Set_tray_icon_image(int handle, const std::string& icon_file) {
         t->icon->setIcon(icon);
 }
 
+void Set_tray_icon_picture(int handle, const QIcon& picture) {
+    Tray* t = Find(handle);
+    if (t && !picture.isNull()) t->icon->setIcon(picture);
+}
+
 void Set_tray_icon_tooltip(int handle, const std::string& tooltip) {
     if (Tray* t = Find(handle)) t->icon->setToolTip(From_bytes(tooltip));
 }
@@ -66,6 +71,12 @@ void AttachTrayIconMenu(int handle) {
     Tray* t = Find(handle);
     if (!t || t->menu) return;
     t->menu = std::make_unique<QMenu>();
+    QObject::connect(t->menu.get(), &QMenu::aboutToShow, [] {
+        if (tray.callback) tray.callback(Tray_event::Right_click, 0);
+    });
+    QObject::connect(t->menu.get(), &QMenu::aboutToHide, [] {
+        if (tray.callback) tray.callback(Tray_event::Menu_closed, 0);
+    });
     t->icon->setContextMenu(t->menu.get());
 }
 
@@ -84,6 +95,52 @@ void Set_tray_menu_item_visible(int handle, int item, bool visible) {
     Tray* t = Find(handle);
     if (!t || !t->menu || item < 1 || item > t->menu->actions().size()) return;
     t->menu->actions().at(item - 1)->setVisible(visible);
+}
+
+namespace {
+
+QAction* Item(int handle, int item) {
+    Tray* t = Find(handle);
+    if (!t || !t->menu || item < 1 || item > t->menu->actions().size()) return nullptr;
+    return t->menu->actions().at(item - 1);
+}
+
+}  // namespace
+
+void Set_tray_menu_item_dimmed(int handle, int item, bool dimmed) {
+    if (QAction* a = Item(handle, item)) a->setEnabled(!dimmed);
+}
+
+void Set_tray_menu_item_checked(int handle, int item, bool checked) {
+    QAction* a = Item(handle, item);
+    if (!a) return;
+    a->setCheckable(true);
+    a->setChecked(checked);
+}
+
+bool Tray_menu_item_dimmed(int handle, int item) {
+    QAction* a = Item(handle, item);
+    return a && !a->isEnabled();
+}
+
+bool Tray_menu_item_checked(int handle, int item) {
+    QAction* a = Item(handle, item);
+    return a && a->isChecked();
+}
+
+void Set_tray_menu_visible(int handle, bool visible) {
+    Tray* t = Find(handle);
+    if (t && t->menu && !visible && t->menu->isVisible()) t->menu->hide();
+}
+
+QSystemTrayIcon* Tray_icon_object(int handle) {
+    Tray* t = Find(handle);
+    return t ? t->icon.get() : nullptr;
+}
+
+QMenu* Tray_menu_object(int handle) {
+    Tray* t = Find(handle);
+    return t ? t->menu.get() : nullptr;
 }
 
 int Tray_menu_item_count(int handle) {
@@ -110,4 +167,10 @@ void RemoveSysTrayIcon(int handle) {
     t->icon->hide();
     t->icon.reset();
     t->callback = nullptr;
+}
+
+bool Show_tray_message(const std::string& title, const std::string& text) {
+    if (!tray.icon || !Tray_available() || !QSystemTrayIcon::supportsMessages()) return false;
+    tray.icon->showMessage(From_bytes(title), From_bytes(text), QSystemTrayIcon::Information);
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "tray/tray_rules.h"
 
+Tray_state Tray_data;
+
 int Tray_item_view(int item) {
     if (item < Tray_item_first_view || item > Tray_item_last_view) return 0;
     return 22 - item;  // item 2 is the alarms view (20), item 8 the first view (14)

@@ -47,8 +47,6 @@
 
 namespace {
 
-int Tray_handle = 0;
-
 const char* const Support_file_error =
     "The support files can not be found. The executable must reside in the same directory as "
     "the support files. If running this executable from a different location (such as the "
@@ -153,17 +151,23 @@ void Install_tray_icon() {
     const std::string icon = QFile::exists(QString::fromStdString(own_icon))
                                  ? own_icon
                                  : Join_path(Join_path(Directory_name.str(), "icons"), "nimbrel.ico");
-    Tray_handle = InstallSysTrayIcon(icon, "Click - " + name, [](Tray_event event, int item) {
+    Install_tray_commands({Hide_panels,
+                           [](int view) {
+                               Menu = view;
+                               Menu_callback();
+                           },
+                           [] { return Menu; }, Quit_program_callback});
+    TrayIconHandle2 = InstallSysTrayIcon(icon, "Click - " + name, [](Tray_event event, int item) {
         TaskbarIconCB(static_cast<int>(event), item);
     });
-    AttachTrayIconMenu(Tray_handle);
+    AttachTrayIconMenu(TrayIconHandle2);
     for (const std::string& item :
          {"Exit " + name, std::string("View Alarms"), std::string("View US Advisories"),
           std::string("View Local Advisories"), std::string("View Local Radar"),
           std::string("View Maps"), std::string("View Neighborhood Nimbrel"),
           std::string("View Neighborhood Orvelcast!"), "Hide " + name, "View " + name,
           std::string("Hide Menu")})
-        InsertTrayIconMenuItem(Tray_handle, item);
+        InsertTrayIconMenuItem(TrayIconHandle2, item);
 }
 
 }  // namespace
@@ -247,9 +251,10 @@ void Shutdown() {
     Stop_three_second_timer();
     Set_save_failure_reporter(nullptr);
     Abort_feed_downloads();
-    DetachTrayIconMenu(Tray_handle);
-    RemoveSysTrayIcon(Tray_handle);
-    Tray_handle = 0;
+    DetachTrayIconMenu(TrayIconHandle2);
+    RemoveSysTrayIcon(TrayIconHandle2);
+    TrayIconHandle2 = 0;
+    Install_tray_commands({});
     Toolbar_Discard(Main_toolbar);
     Remove_shell_services();
     for (int* panel : {&PanelList, &PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon,

@@ -1,5 +1,160 @@
 #include "tray/ui/tray_icon.h"
 
-void Create_tray_icon_state() {}
-void TaskbarIconCB(int, int) {}
-void Update_tray() {}
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdio>
+
+#include "alerts/ui/alerts.h"
+#include "base/data_dirs.h"
+#include "feed/records.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
+#include "platform/tray.h"
+#include "tray/temperature_icon.h"
+#include "tray/ui/temperature_picture.h"
+
+int TrayIconHandle2 = 0;
+
+namespace {
+
+Tray_commands commands;
+bool save_failing = false;  // said once on standard error until a save succeeds
+Temperature_look shown_look;
+bool look_shown = false;
+
+constexpr const char* Strip_alert = "tray_alert";
+
+std::string Icon_folder_file(const char* name) {
+    return Join_path(Join_path(Directory_name.str(), "icons"), name);
+}
+
+void Report_save(int saved, const std::string& error) {
+    if (saved) {
+        save_failing = false;
+    } else if (!save_failing) {
+        save_failing = true;
+        std::fprintf(stderr, "nimbrel: cannot write the tray icon %s: %s\n", Temp_icon_path().c_str(),
+                     error.c_str());
+    }
+}
+
+bool Same_look(const Temperature_look& a, const Temperature_look& b) {
+    return a.text == b.text && a.background == b.background && a.text_color == b.text_color;
+}
+
+void Show_temperature_tooltip() {
+    const bool row = Live_station_no >= 1 && Live_station_no <= No_rows && Live_station_no <= Max_rows;
+    const char* time_text = row ? MesoData[Live_station_no].time_text.c_str() : "";
+    Set_tray_icon_tooltip(TrayIconHandle2,
+                          Tray_tooltip(time_text, City.c_str(), State.c_str(), Cconds.c_str()).str());
+}
+
+// Writes temp.ico; when it is written, the tray shows the same picture drawn
+// at its own size. A failed save keeps the old file and image.
+void Temperature_phase() {
+    const Live_temperature t = Live_station_temperature(Conditions);
+    const Temperature_look look = Temperature_icon_look(t.temp, t.temp_f);
+    std::string error;
+    const int saved = Save_temperature_icon(look, Temp_icon_path(), &error);
+    Report_save(saved, error);
+    if (saved && (!look_shown || !Same_look(look, shown_look))) {
+        Set_tray_icon_picture(TrayIconHandle2, Temperature_tray_icon(look));
+        shown_look = look;
+        look_shown = true;
+    }
+    Show_temperature_tooltip();
+}
+
+// Without a notification area: the alert icon stays on the status strip while
+// the request is up.
+void Show_alert_on_status_strip() {
+    QWidget* strip = Panel_widget(PanelStatus);
+    if (!strip) return;
+    auto* label = strip->findChild<QLabel*>(Strip_alert);
+    if (!label) {
+        label = new QLabel(strip);
+        label->setObjectName(Strip_alert);
+        label->setGeometry(683, 0, 24, 24);
+        label->setToolTip(QStringLiteral("Advisory or alarm needing attention"));
+    }
+    const char* file = Tray_flag ? Alert_icon_file(Warning_flag, Alarm_flag) : nullptr;
+    if (!file) {
+        label->clear();
+        label->hide();
+        return;
+    }
+    label->setPixmap(QIcon(QString::fromStdString(Icon_folder_file(file))).pixmap(24, 24));
+    label->show();
+}
+
+void Prepare_menu(bool window_visible) {
+    const Tray_menu_look look =
+        Tray_menu_on_open(window_visible, commands.Current_view ? commands.Current_view() : 0);
+    Set_tray_menu_item_dimmed(TrayIconHandle2, Tray_item_hide, look.hide_dimmed);
+    Set_tray_menu_item_dimmed(TrayIconHandle2, Tray_item_show, look.show_dimmed);
+    for (int item = Tray_item_first_view; item <= Tray_item_last_view; ++item)
+        Set_tray_menu_item_checked(TrayIconHandle2, item, item == look.checked_item);
+}
+
+void Show_window_plain() {
+    QWidget* main = Panel_widget(PanelMenu);
+    if (!main) return;
+    main->showNormal();
+    main->raise();
+    main->activateWindow();
+}
+
+Taskbar_event Event_of(int event) {
+    switch (static_cast<Tray_event>(event)) {
+        case Tray_event::Left_click: return Taskbar_event::Left_click;
+        case Tray_event::Right_click: return Taskbar_event::Right_click;
+        case Tray_event::Menu_closed:
+        case Tray_event::Menu_item: return Taskbar_event::Menu_closed;
+        default: return Taskbar_event::Other;
+    }
+}
+
+}  // namespace
+
+void Install_tray_commands(Tray_commands installed) { commands = std::move(installed); }
+
+std::string Temp_icon_path() { return Join_path(Join_path(Data_dir.str(), "icons"), "temp.ico"); }
+
+void Create_tray_icon_state() {
+    Tray_data = Tray_state{};
+    save_failing = false;
+    look_shown = false;
+}
+
+void TaskbarIconCB(int event, int menu_item) {
+    const bool visible = Panel_visible(PanelMenu);  // VisibleState
+    const Tray_reaction r = TaskbarIcon_reaction(Event_of(event), menu_item, visible);
+    if (r.open_menu) Prepare_menu(visible);
+    if (r.close_menu) Set_tray_menu_visible(TrayIconHandle2, false);
+    switch (r.window) {
+        case Tray_reaction::Show_refreshed:
+            if (commands.Hide_panels) commands.Hide_panels(1);
+            break;
+        case Tray_reaction::Hide:
+            if (commands.Hide_panels) commands.Hide_panels(0);
+            break;
+        case Tray_reaction::Show: Show_window_plain(); break;
+        case Tray_reaction::Keep: break;
+    }
+    if (r.clear_request) Tray_flag = 0;
+    if (r.view && commands.Show_view) commands.Show_view(r.view);
+    if (r.quit && commands.Quit_program_callback) commands.Quit_program_callback();
+}
+
+void Update_tray() {
+    if (Next_tray_phase(Tray_data) == Tray_phase::Alert) {
+        if (const char* file = Alert_icon_file(Warning_flag, Alarm_flag)) {
+            Set_tray_icon_image(TrayIconHandle2, Icon_folder_file(file));
+            look_shown = false;  // the next temperature phase sets its picture again
+        }
+    } else {
+        Temperature_phase();
+    }
+    if (!Tray_available()) Show_alert_on_status_strip();
+}
