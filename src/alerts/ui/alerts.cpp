@@ -2,7 +2,4 @@
 
 Alert_state Alerts;
 
-void Initialize_alarm_panel() {}
-void Alarm_update() {}
-void Update_warning_data() {}
-void Severe_map_update() {}
+void Reset_alert_state() { Alerts = Alert_state{}; }

@@ -1,5 +1,7 @@
 #include "platform/panel_catalogue.h"
 
+#include "alerts/ui/alert_catalogue.h"
+#include "alerts/ui/alert_controls.h"
 #include "app/ui/app_panels.h"
 #include "calc/ui/units_controls.h"
 #include "display/ui/live_catalogue.h"
@@ -15,6 +17,8 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {menu_panel::Menu_bar, "QMenuBar"}}},
         {"status",
          {{status_panel::Status_text, "QLabel"},
+          {status_strip::Warning_text, "QLabel"},
+          {status_strip::Alarm_text, "QLabel"},
           {status_panel::Warning_picture, "QLabel"},
           {status_panel::Alarm_picture, "QLabel"}}},
         {"webmap", {{browser_panel::Browser, "BrowserView"}}},
@@ -65,8 +69,9 @@ const std::vector<Declared_panel>& Panel_catalogue() {
          {{list_panel::Places, "QListWidget"},
           {list_panel::Choose, "QPushButton"},
           {list_panel::Cancel, "QPushButton"}}},
-        {"live", Live_declared_controls()}, {"maps", {}}, {"radar", {}}, {"alert", {}},
-        {"warning", {}}, {"alarm", {}}, {"iconselect", {}}, {"icon", {}},
+        {"live", Live_declared_controls()}, {"maps", {}}, {"radar", {}},
+        {"alert", Alert_declared_controls()}, {"warning", Warning_declared_controls()},
+        {"alarm", Alarm_declared_controls()}, {"iconselect", {}}, {"icon", {}},
     };
     return catalogue;
 }

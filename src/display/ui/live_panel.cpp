@@ -12,7 +12,6 @@
 #include "base/data_dirs.h"
 #include "calc/ui/units_panel.h"
 #include "calc/units.h"
-#include "display/alarm_timing.h"
 #include "display/live_readouts.h"
 #include "display/station_choice.h"
 #include "display/ui/live_controls.h"
@@ -33,8 +32,6 @@ namespace {
 namespace lp = live_panel;
 
 constexpr int Live_state_index = 6;
-
-Alarm_timing Alarm_clock;
 
 template <typename Handler>
 void Connect_button(int panel, const char* name, Handler handler) {
@@ -84,12 +81,6 @@ void Show_live_station(StationData& r) {
     Show_readouts(shown);
 }
 
-void Evaluate_alarms_when_due() {
-    if (!Alarm_due(Alarm_clock, Alarm_timer, Minute)) return;
-    Alarm_update();
-    Record_alarm_evaluation(Alarm_clock, Minute);
-}
-
 }  // namespace
 
 void Update_live_station_no() {
@@ -111,7 +102,7 @@ void Update_live_display() {
     SetCtrlVal(PanelLive, lp::Location, Location_line());
     const bool current = Live_row_current();
     if (current) Show_live_station(MesoData[Live_station_no]);
-    Evaluate_alarms_when_due();
+    Alarm_update_when_due();
     if (!current) return;
     Realtime_update();
     Update_title();

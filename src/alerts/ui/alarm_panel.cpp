@@ -1,0 +1,232 @@
+// The alarms panel: its lists and handlers, reading its settings, and the
+// alarm evaluation with what it shows.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPalette>
+#include <QSpinBox>
+#include <string>
+
+#include "alerts/advisory_indicator.h"
+#include "alerts/alarm_eval.h"
+#include "alerts/alarm_timing.h"
+#include "alerts/severe_map.h"
+#include "alerts/ui/alert_controls.h"
+#include "alerts/ui/alert_outputs.h"
+#include "alerts/ui/alerts.h"
+#include "alerts/ui/status_icons.h"
+#include "alerts/ui/status_shortcuts.h"
+#include "base/data_dirs.h"
+#include "base/popups.h"
+#include "calc/units.h"
+#include "display/live_readouts.h"
+#include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "tray/tray_rules.h"
+
+namespace {
+
+namespace ap = alarm_panel;
+
+QWidget* Slot_widget(const char* prefix, int i) {
+    return Ctrl(PanelAlarm, Slot_ctrl(prefix, i).c_str());
+}
+
+std::string Slot_string(const char* prefix, int i) {
+    return GetCtrlString(PanelAlarm, Slot_ctrl(prefix, i).c_str());
+}
+
+std::string Chirp_file() {
+    return Join_path(Join_path(Directory_name.str(), "sounds"), "chirp.wav");
+}
+
+// The field's file, or the chirp sound written into an empty field.
+std::string Sound_field(const char* prefix, int i) {
+    std::string file = Slot_string(prefix, i);
+    if (file.empty()) {
+        file = Chirp_file();
+        SetCtrlVal(PanelAlarm, Slot_ctrl(prefix, i).c_str(), file.c_str());
+    }
+    return file;
+}
+
+void Fill_parameter_list(int i) {
+    const std::string name = Slot_ctrl(ap::Parameter, i);
+    const QVariant kept = GetCtrlVal(PanelAlarm, name.c_str());
+    ClearListCtrl(PanelAlarm, name.c_str());
+    InsertListItem(PanelAlarm, name.c_str(), -1, "Off", 0);
+    for (int p = Param_wind_speed; p <= Param_heat_index; ++p)
+        InsertListItem(PanelAlarm, name.c_str(), -1, Param_list[p].name, p);
+    SetCtrlVal(PanelAlarm, name.c_str(), kept.isValid() ? kept : QVariant(0));
+    if (GetCtrlIndex(PanelAlarm, name.c_str()) < 0) SetCtrlIndex(PanelAlarm, name.c_str(), 0);
+}
+
+void Fill_ring(int panel, const char* name, std::initializer_list<const char*> labels) {
+    const QVariant kept = GetCtrlVal(panel, name);
+    ClearListCtrl(panel, name);
+    int value = 0;
+    for (const char* label : labels) InsertListItem(panel, name, -1, label, value++);
+    SetCtrlVal(panel, name, kept.isValid() ? kept : QVariant(0));
+    if (GetCtrlIndex(panel, name) < 0) SetCtrlIndex(panel, name, 0);
+}
+
+void Show_led(int i, bool on) {
+    auto* led = qobject_cast<QLabel*>(Slot_widget(ap::Led, i));
+    if (!led) return;
+    QPalette palette = led->palette();
+    palette.setColor(QPalette::Window,
+                     on ? QColor(0xd0, 0x20, 0x20) : palette.color(QPalette::Base));
+    led->setPalette(palette);
+    led->setProperty("lit", on);
+}
+
+// Browse_sound and Wbrowse_alarm: a chosen file goes into the slot's field.
+void Choose_sound(const char* file_prefix, int i) {
+    const std::string chosen =
+        FileSelectPopup("wav file", Join_path(Directory_name.str(), "sounds"), "*.wav", false);
+    if (chosen.empty()) return;
+    SetCtrlVal(PanelAlarm, Slot_ctrl(file_prefix, i).c_str(), chosen.c_str());
+    Get_alarm_settings();
+}
+
+// Test_alarm: the level's field as it stands, its case kept.
+void Test_alarm(int level) {
+    const std::string file = Slot_string(ap::Advisory_file, level);
+    Alerts.Settings.Alarm_wsoundfile[level] = file;
+    Play_or_start(file);
+}
+
+void Alarm_callback() {
+    Get_alarm_settings();
+    Alarm_update();
+}
+
+template <typename Widget, typename Signal, typename Handler>
+void Connect(QWidget* w, Signal signal, Handler handler) {
+    if (auto* typed = qobject_cast<Widget*>(w)) QObject::connect(typed, signal, typed, handler);
+}
+
+void Connect_slot_controls(int i) {
+    Connect<QComboBox>(Slot_widget(ap::Parameter, i), &QComboBox::activated,
+                       [] { Alarm_callback(); });
+    Connect<QComboBox>(Slot_widget(ap::Scope, i), &QComboBox::activated, [] { Alarm_callback(); });
+    Connect<QDoubleSpinBox>(Slot_widget(ap::Min, i), &QDoubleSpinBox::editingFinished,
+                            [] { Alarm_callback(); });
+    Connect<QDoubleSpinBox>(Slot_widget(ap::Max, i), &QDoubleSpinBox::editingFinished,
+                            [] { Alarm_callback(); });
+    Connect<QLineEdit>(Slot_widget(ap::File, i), &QLineEdit::editingFinished,
+                       [] { Alarm_callback(); });
+    Connect<QAbstractButton>(Slot_widget(ap::Browse, i), &QAbstractButton::clicked,
+                             [i] { Choose_sound(ap::File, i); });
+}
+
+void Connect_level_controls(int level) {
+    Connect<QAbstractButton>(Slot_widget(ap::Advisory_on, level), &QAbstractButton::clicked,
+                             [] { Get_alarm_settings(); });
+    Connect<QLineEdit>(Slot_widget(ap::Advisory_file, level), &QLineEdit::editingFinished,
+                       [] { Get_alarm_settings(); });
+    Connect<QAbstractButton>(Slot_widget(ap::Advisory_browse, level), &QAbstractButton::clicked,
+                             [level] { Choose_sound(ap::Advisory_file, level); });
+    Connect<QAbstractButton>(Slot_widget(ap::Advisory_test, level), &QAbstractButton::clicked,
+                             [level] { Test_alarm(level); });
+}
+
+void Connect_panel() {
+    static int connected_panel = 0;
+    if (connected_panel == PanelAlarm) return;
+    connected_panel = PanelAlarm;
+    for (int i = 1; i <= Alarm_slots; ++i) Connect_slot_controls(i);
+    for (int level = 1; level <= Advisory_levels; ++level) Connect_level_controls(level);
+    Connect<QSpinBox>(Ctrl(PanelAlarm, ap::Interval), &QSpinBox::editingFinished,
+                      [] { Alarm_timer = GetCtrlInt(PanelAlarm, ap::Interval); });
+    Connect<QAbstractButton>(Ctrl(PanelAlarm, ap::Notify), &QAbstractButton::clicked,
+                             [] { Get_alarm_settings(); });
+    Connect<QComboBox>(Ctrl(PanelAlert, alert_panel::Severe_map), &QComboBox::activated,
+                       [] { Severe_map_update(); });
+}
+
+Live_feels_like Live_feels_like_now() {
+    if (Live_station_no < 1 || Live_station_no > No_rows) return Live_feels_like::None;
+    StationData copy = MesoData[Live_station_no];
+    switch (Live_readouts_for(copy).feels_like_kind) {
+        case Feels_like_kind::Wind_chill:
+            return Live_feels_like::Wind_chill;
+        case Feels_like_kind::Heat_index:
+            return Live_feels_like::Heat_index;
+        case Feels_like_kind::Unchanged:
+            break;
+    }
+    return Live_feels_like::None;
+}
+
+void Show_alarms(const Alarm_result& result) {
+    for (int i = 1; i <= Alarm_slots; ++i) Show_led(i, result.fired[i]);
+    SetCtrlVal(PanelStatus, status_strip::Alarm_text, Alarm_message.view());
+    Set_ctrl_tooltip(PanelStatus, status_strip::Alarm_picture, Alarm_message.view());
+    Show_status_icon(status_strip::Alarm_picture, Alarm_flag ? "alert_red.ico" : "alert_gray.ico");
+}
+
+}  // namespace
+
+void Initialize_alarm_panel() {
+    for (int i = 1; i <= Alarm_slots; ++i) {
+        Fill_parameter_list(i);
+        Fill_ring(PanelAlarm, Slot_ctrl(ap::Scope, i).c_str(), {"Live station", "All stations"});
+    }
+    Fill_ring(PanelAlert, alert_panel::Severe_map,
+              {Severe_map_label(0), Severe_map_label(1), Severe_map_label(2), Severe_map_label(3),
+               Severe_map_label(4)});
+    Connect_panel();
+    Connect_status_shortcuts();
+    Get_alarm_settings();
+    Show_status_icon(status_strip::Warning_picture, Warning_icon_file(Warning_flag));
+    Show_status_icon(status_strip::Alarm_picture, Alarm_flag ? "alert_red.ico" : "alert_gray.ico");
+}
+
+void Get_alarm_settings() {
+    if (PanelAlarm <= 0) return;
+    Alarm_settings& s = Alerts.Settings;
+    for (int i = 1; i <= Alarm_slots; ++i) {
+        const int p = GetCtrlInt(PanelAlarm, Slot_ctrl(ap::Parameter, i).c_str());
+        s.Alarm_parameter[i] = Alarm_parameter_valid(p) ? p : 0;
+        s.Alarm_station[i] = GetCtrlIndex(PanelAlarm, Slot_ctrl(ap::Scope, i).c_str()) > 0 ? 1 : 0;
+        s.Alarm_min_value[i] =
+            static_cast<float>(GetCtrlNumber(PanelAlarm, Slot_ctrl(ap::Min, i).c_str()));
+        s.Alarm_max_value[i] =
+            static_cast<float>(GetCtrlNumber(PanelAlarm, Slot_ctrl(ap::Max, i).c_str()));
+        s.Alarm_soundfile[i] = Sound_field(ap::File, i);
+    }
+    for (int level = 1; level <= Advisory_levels; ++level) {
+        s.Alarm_on[level] = GetCtrlInt(PanelAlarm, Slot_ctrl(ap::Advisory_on, level).c_str());
+        s.Alarm_wsoundfile[level] = Sound_field(ap::Advisory_file, level);
+    }
+    s.Alarm_timer = GetCtrlInt(PanelAlarm, ap::Interval);
+    s.Alarm_notify = GetCtrlInt(PanelAlarm, ap::Notify);
+}
+
+void Alarm_update() {
+    static Alarm_data data;
+    Fill_alarm_data(data, MesoData, No_rows, Live_station_no, Live_feels_like_now());
+    const Alarm_result result = Alarm_evaluate(Alerts.Settings, data, No_rows, Live_station_no);
+    Alarm_flag = result.Alarm_flag;
+    Alarm_message = result.Alarm_message;
+    Show_alarms(result);
+    for (const std::string& file : result.starts) Play_or_start(file);
+    if (Alarm_flag != Last_alarm_flag) {
+        Tray_flag = 1;
+        if (Alarm_flag && Alerts.Settings.Alarm_notify)
+            Outputs().Notify("Weather alarm", Alarm_message.str());
+        Last_alarm_flag = Alarm_flag;
+    }
+}
+
+void Alarm_update_when_due() {
+    const Clock_minute now{Yyyy, Month, Day, Hour, Minute};
+    if (!Alarm_check_due(Alerts.Check_clock, Alarm_timer, now)) return;
+    Alarm_update();
+    Record_alarm_check(Alerts.Check_clock, now);
+}
