@@ -75,7 +75,7 @@ void Show_alert_on_status_strip() {
     if (!label) {
         label = new QLabel(strip);
         label->setObjectName(Strip_alert);
-        label->setGeometry(683, 0, 24, 24);
+        label->setGeometry(767, 0, 24, 24);  // right of the advisory icon
         label->setToolTip(QStringLiteral("Advisory or alarm needing attention"));
     }
     const char* file = Tray_flag ? Alert_icon_file(Warning_flag, Alarm_flag) : nullptr;
