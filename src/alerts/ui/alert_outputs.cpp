@@ -2,6 +2,7 @@
 
 #include "alerts/alarm_eval.h"
 #include "platform/desktop.h"
+#include "platform/desktop_notification.h"
 #include "platform/tray.h"
 
 namespace {
@@ -18,7 +19,7 @@ Alert_outputs* installed = nullptr;
 bool Alert_outputs::Play(const std::string& wave_file) { return CVI_PlaySound(wave_file); }
 bool Alert_outputs::Start(const std::string& program) { return LaunchExecutable(program, {}); }
 bool Alert_outputs::Notify(const std::string& title, const std::string& text) {
-    return Show_tray_message(title, text);
+    return Show_desktop_notification(title, text);
 }
 
 Alert_outputs& Outputs() { return installed ? *installed : Own_outputs(); }

@@ -2,7 +2,8 @@
 // Where advisory and alarm sounds, alarm programs and desktop notifications
 // go. The program's own outputs play through the platform's non-interrupting
 // sound, start programs with an argument list (never a shell) and notify
-// through the tray icon's message; tests install a recorder.
+// through the tray icon's message, or the desktop's notification service
+// where there is no tray; tests install a recorder.
 #include <string>
 
 class Alert_outputs {
@@ -10,7 +11,7 @@ public:
     virtual ~Alert_outputs() = default;
     virtual bool Play(const std::string& wave_file);
     virtual bool Start(const std::string& program);
-    // False where there is no notification area to show it.
+    // False where neither a tray nor a notification service can show it.
     virtual bool Notify(const std::string& title, const std::string& text);
 };
 
