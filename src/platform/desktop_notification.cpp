@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QtGlobal>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -21,6 +22,9 @@ QDBusMessage Notification_message(const std::string& title, const std::string& t
 
 bool Show_desktop_notification(const std::string& title, const std::string& text) {
     if (Show_tray_message(title, text)) return true;
+    // Without a session bus address the bus library would try to start a bus
+    // and wait for it, on the main thread: no address, no notification.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.isConnected() && bus.send(Notification_message(title, text));
 }

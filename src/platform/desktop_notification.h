@@ -2,7 +2,8 @@
 // Desktop notifications: through the notification-area icon where there is
 // one, otherwise straight to the desktop's notification service on the
 // session bus (the freedesktop Notify call), so a desktop without a tray still
-// shows them. Never waits for an answer.
+// shows them. Never waits for an answer, and never starts a bus: without
+// DBUS_SESSION_BUS_ADDRESS there is no notification.
 #include <string>
 
 class QDBusMessage;

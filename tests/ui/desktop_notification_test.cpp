@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -23,4 +24,14 @@ TEST(Desktop_notification, NotifyCallCarriesTitleTextAndTheServiceDefaults) {
     EXPECT_TRUE(a[5].toStringList().isEmpty());            // no actions
     EXPECT_EQ(a[7].toInt(), -1);                           // the service's own time-out
     EXPECT_EQ(a[6].metaType(), QMetaType::fromType<QVariantMap>());
+}
+
+TEST(Desktop_notification, WithoutTrayOrSessionBusNothingWaits) {
+    const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(Show_desktop_notification("Weather advisory", "Heat Advisory"));
+    EXPECT_LT(clock.elapsed(), 1000) << "no bus was started and waited for";
+    if (!saved.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
 }
