@@ -39,11 +39,14 @@ bool Is_unreserved(unsigned char c) {
            c == '-' || c == '.' || c == '_' || c == '~';
 }
 
-std::string Encode(std::string_view text, bool keep_plus) {
+// Every byte of `bytes` that `keep` refuses written as "%XX".
+template <typename Keep>
+std::string Percent_encoded(std::string_view bytes, Keep keep) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
-    for (unsigned char c : Text_as_utf8(text)) {
-        if (Is_unreserved(c) || (keep_plus && c == '+')) {
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) {
+        if (keep(c)) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -70,22 +73,15 @@ std::string Text_as_utf8(std::string_view text) {
     return out;
 }
 
-std::string Url_value(std::string_view text) { return Encode(text, false); }
+std::string Url_value(std::string_view text) {
+    return Percent_encoded(Text_as_utf8(text), Is_unreserved);
+}
 
-std::string Url_search_value(std::string_view text) { return Encode(text, true); }
+std::string Url_search_value(std::string_view text) {
+    return Percent_encoded(Text_as_utf8(text),
+                           [](unsigned char c) { return Is_unreserved(c) || c == '+'; });
+}
 
 std::string Request_safe(std::string_view text) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c <= 0x20 || c >= 0x7f) {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0x0F];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
+    return Percent_encoded(text, [](unsigned char c) { return c > 0x20 && c < 0x7f; });
 }

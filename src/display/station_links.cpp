@@ -5,37 +5,12 @@
 
 #include "base/config.h"
 #include "base/fixed_format.h"
+#include "base/url_value.h"
 #include "calc/units.h"
-
-namespace {
-
-bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-// RFC 3986 section 2.1: every byte outside the unreserved set as "%XX".
-std::string Percent_encoded(std::string_view text) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (Unreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0x0F];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string Station_history_address(std::string_view base, std::string_view id, int year,
                                     int month, int day) {
-    const std::string code = Percent_encoded(id);
+    const std::string code = Url_value(id);
     std::string address(base);
     if (id.size() == 4) {
         char date[48];
