@@ -1,11 +1,14 @@
 #include "brand/ui/brand.h"
 
 #include "base/config.h"
+#include "brand/brand_record.h"
 
-void Initialize_brand_links() {}
+void Initialize_brand_links() {
+    Apply_brand_defaults(BrandData, Feed_server, Brand_store_server, Brand_web_server);
+}
 int Process_branding_data() { return 0; }
-std::string Display_name() { return "Nimbrel"; }
-std::string Brand_url_base() { return Feed_server + "/"; }
+std::string Display_name() { return BrandData.application_title.str(); }
+std::string Brand_url_base() { return BrandData.url_base.str(); }
 
 void Update_icons(int) {}
 int Refresh_icon_flag = 0;
