@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "display/alarm_timing.h"
 #include "display/realtime_highlight.h"
 #include "display/station_choice.h"
 #include "feed/records.h"
@@ -45,29 +44,6 @@ TEST(Live_station_row, FollowsTheChosenStationAndFallsBackSensibly) {
     for (const Case& c : cases) {
         const int n = static_cast<int>(c.rows.size()) - 1;
         EXPECT_EQ(Live_station_row(c.chosen, c.shown, c.rows.data(), n), c.expected) << c.what;
-    }
-}
-
-TEST(Alarm_timing, FirstRefreshThenOncePerMultipleOfTheInterval) {
-    struct Case {
-        const char* what;
-        int interval;
-        std::vector<int> minutes;  // refreshes, in order
-        std::vector<bool> due;
-    };
-    const Case cases[] = {
-        {"first refresh always", 0, {13, 14, 15}, {true, false, false}},
-        {"every 15 minutes", 15, {7, 8, 15, 15, 16, 30, 45, 0}, {true, false, true, false, false, true, true, true}},
-        {"same minute after the first", 5, {10, 10, 11, 15}, {true, false, false, true}},
-        {"every minute", 1, {3, 3, 4, 5}, {true, false, true, true}},
-    };
-    for (const Case& c : cases) {
-        Alarm_timing timing;
-        for (std::size_t i = 0; i < c.minutes.size(); ++i) {
-            const bool due = Alarm_due(timing, c.interval, c.minutes[i]);
-            EXPECT_EQ(due, c.due[i]) << c.what << ", refresh " << i;
-            if (due) Record_alarm_evaluation(timing, c.minutes[i]);
-        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/browser_view.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
+#include "tray/balloon_controls.h"
 #include "tray/tray_rules.h"
 
 namespace {
@@ -40,6 +41,7 @@ bool Read_warning_file(std::string& body) {
 void Show_description() {
     SetCtrlVal(PanelStatus, status_strip::Warning_text, Warning_description.view());
     Set_ctrl_tooltip(PanelStatus, status_strip::Warning_picture, Warning_description.view());
+    if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Advisory, Warning_description.view());
 }
 
 void Show_advisories(const Advisory_parse& parsed) {

@@ -26,6 +26,7 @@
 #include "feed/records.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
+#include "tray/balloon_controls.h"
 #include "tray/tray_rules.h"
 
 namespace {
@@ -167,6 +168,7 @@ void Show_alarms(const Alarm_result& result) {
     for (int i = 1; i <= Alarm_slots; ++i) Show_led(i, result.fired[i]);
     SetCtrlVal(PanelStatus, status_strip::Alarm_text, Alarm_message.view());
     Set_ctrl_tooltip(PanelStatus, status_strip::Alarm_picture, Alarm_message.view());
+    if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Alarm, Alarm_message.view());
     Show_status_icon(status_strip::Alarm_picture, Alarm_flag ? "alert_red.ico" : "alert_gray.ico");
 }
 

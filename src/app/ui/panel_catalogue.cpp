@@ -8,6 +8,7 @@
 #include "display/ui/net_controls.h"
 #include "feed/ui/list_controls.h"
 #include "feed/ui/settings_controls.h"
+#include "tray/balloon_controls.h"
 
 const std::vector<Declared_panel>& Panel_catalogue() {
     static const std::vector<Declared_panel> catalogue = {
@@ -69,6 +70,18 @@ const std::vector<Declared_panel>& Panel_catalogue() {
          {{list_panel::Places, "QListWidget"},
           {list_panel::Choose, "QPushButton"},
           {list_panel::Cancel, "QPushButton"}}},
+        {"balloon",
+         {{balloon::Location, "QLabel"},
+          {balloon::Time, "QLabel"},
+          {balloon::Temperature, "QLabel"},
+          {balloon::Humidity, "QLabel"},
+          {balloon::Barometer, "QLabel"},
+          {balloon::Rain_rate, "QLabel"},
+          {balloon::Wind, "QLabel"},
+          {balloon::Advisory, "QLabel"},
+          {balloon::Alarm, "QLabel"},
+          {balloon::Top, "QSpinBox"},
+          {balloon::Left, "QSpinBox"}}},
         {"live", Live_declared_controls()}, {"maps", {}}, {"radar", {}},
         {"alert", Alert_declared_controls()}, {"warning", Warning_declared_controls()},
         {"alarm", Alarm_declared_controls()}, {"iconselect", {}}, {"icon", {}},

@@ -257,7 +257,7 @@ void Shutdown() {
     Install_tray_commands({});
     Toolbar_Discard(Main_toolbar);
     Remove_shell_services();
-    for (int* panel : {&PanelList, &PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon,
+    for (int* panel : {&PanelBalloon, &PanelList, &PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon,
                        &PanelIconselect, &PanelBrandicon, &PanelRlogo, &PanelLogo, &PanelBanner,
                        &PanelMaps,
                        &PanelAlarm, &PanelWarning, &PanelAlert, &PanelNet, &PanelLive, &PanelRadar,

@@ -12,6 +12,7 @@
 #include "base/data_dirs.h"
 #include "calc/ui/units_panel.h"
 #include "calc/units.h"
+#include "display/balloon_texts.h"
 #include "display/live_readouts.h"
 #include "display/station_choice.h"
 #include "display/ui/live_controls.h"
@@ -26,6 +27,7 @@
 #include "platform/panel_state.h"
 #include "platform/panels.h"
 #include "store/ui/store.h"
+#include "tray/balloon_controls.h"
 
 namespace {
 
@@ -73,12 +75,25 @@ void Show_readouts(const Live_readouts& shown) {
     SetCtrlVal(PanelLive, lp::Wind_direction, shown.wind_direction.view());
 }
 
-// Link, gauges and readouts of the live station.
+// The balloon repeats the main readings, where and what, and the wind in words.
+void Show_balloon(const StationData& r, const Live_readouts& shown) {
+    if (PanelBalloon <= 0) return;
+    SetCtrlVal(PanelBalloon, balloon::Location, Balloon_location_line());
+    SetCtrlVal(PanelBalloon, balloon::Time, r.time_text.view());
+    SetCtrlVal(PanelBalloon, balloon::Temperature, shown.temperature.view());
+    SetCtrlVal(PanelBalloon, balloon::Humidity, shown.humidity.view());
+    SetCtrlVal(PanelBalloon, balloon::Barometer, shown.barometer.view());
+    SetCtrlVal(PanelBalloon, balloon::Rain_rate, shown.rain_rate.view());
+    SetCtrlVal(PanelBalloon, balloon::Wind, Balloon_wind_line(r));
+}
+
+// Link, gauges and readouts of the live station, and the balloon.
 void Show_live_station(StationData& r) {
     const Live_readouts shown = Live_readouts_for(r);
     Show_link(shown);
     Show_gauges(shown);
     Show_readouts(shown);
+    Show_balloon(r, shown);
 }
 
 }  // namespace
