@@ -18,18 +18,30 @@ constexpr qreal Max_stretch = 1.6;
 
 QColor Color_of(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
+QPainterPath Text_path(const QString& text) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return path;
+}
+
 const QPainterPath& Glyphs(const QString& text) {
     static QString cached_text;
     static QPainterPath cached;
     if (text != cached_text || cached.isEmpty()) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(100);
-        cached = QPainterPath();
-        cached.addText(0, 0, font, text);
+        cached = Text_path(text);
         cached_text = text;
     }
     return cached;
+}
+
+// Texts are stretched to the height of a digit, never beyond: "--" keeps
+// the thin strokes of a minus sign instead of growing into two blocks.
+qreal Digit_height() {
+    static const qreal height = Text_path(QStringLiteral("0")).boundingRect().height();
+    return height;
 }
 
 }  // namespace
@@ -45,7 +57,7 @@ QImage Draw_temperature_picture(const Temperature_look& look, int side, qreal dp
     if (box.width() > 0 && box.height() > 0) {
         const qreal room = px - 2 * std::max<qreal>(1, px / 16.0);
         const qreal sx = room / box.width();
-        const qreal sy = std::min(room / box.height(), sx * Max_stretch);
+        const qreal sy = std::min(room / std::max(box.height(), Digit_height()), sx * Max_stretch);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, smooth);
         painter.translate(px / 2.0, px / 2.0);
