@@ -226,11 +226,6 @@ std::string Right_pane_address(std::string_view template_value, const Brand_loca
     return std::string();
 }
 
-std::string Brand_prefs_address(const std::string& feed_server, std::string_view sponsor_code) {
-    return Server_address(feed_server,
-                          "autoasp/tessaly/brandprefs.php?brand=" + Url_value(sponsor_code));
-}
-
 void Apply_brand_line(std::string_view line, Brand_record& record,
                       const Brand_location& location, Brand_parse_outcome& outcome) {
     if (Contains(line, "Global.url.base=") && Mentions_address(line))

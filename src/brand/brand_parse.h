@@ -55,6 +55,3 @@ bool Read_brand_colour(std::string_view line, std::string_view key, int& colour)
 // location's values percent-encoded. Empty when neither city and state nor
 // an international station is known (the pane then keeps its address).
 std::string Right_pane_address(std::string_view template_value, const Brand_location& location);
-
-// The brand-preferences address for a sponsor code, on the feed server.
-std::string Brand_prefs_address(const std::string& feed_server, std::string_view sponsor_code);

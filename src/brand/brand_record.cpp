@@ -4,7 +4,6 @@
 
 Brand_record BrandData;
 Text<200> Brand_version_applied;
-int Sponsor_update_flag = 0;
 
 void Apply_brand_defaults(Brand_record& r, const std::string& feed_server,
                           const std::string& store_server, const std::string& web_server) {

@@ -62,8 +62,6 @@ extern Brand_record BrandData;
 
 // The file_version applied during this run (empty at start).
 extern Text<200> Brand_version_applied;
-// 1 once this run's brand download has completed, whatever its outcome.
-extern int Sponsor_update_flag;
 
 // The record as it stands before any brand file: each server argument is a
 // base address without a trailing "/" (the feed server, the brand's web store

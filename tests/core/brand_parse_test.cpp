@@ -223,10 +223,3 @@ TEST(BrandParse, BadFilesChangeNothingOrOnlyWhatTheyCanSay) {
         EXPECT_EQ(r.url_base, fresh.url_base);
     }
 }
-
-TEST(BrandParse, SponsorCodeIsEncodedInTheRequest) {
-    EXPECT_EQ(Brand_prefs_address("http://feed.example", "tessaly"),
-              "http://feed.example/autoasp/tessaly/brandprefs.php?brand=tessaly");
-    EXPECT_EQ(Brand_prefs_address("http://feed.example", "a&b c"),
-              "http://feed.example/autoasp/tessaly/brandprefs.php?brand=a%26b%20c");
-}
