@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -138,4 +141,49 @@ TEST_F(Advisory_levels, StatusFollowsTheServiceFromNoneToWarningAndBack) {
     EXPECT_EQ(Icon(), "alert_gray.ico");
     EXPECT_EQ(outputs_.notes,
               std::vector<std::string>{"Weather advisory: Tornado Warning,...,..."});
+}
+
+// With a warning in force, each way the advisory download can go wrong, once:
+// an answer that never came keeps the warning (the kept file is read again), a
+// body that came is read as it is, an answer without a byte is asked again at
+// the next tick, and the window keeps answering throughout. The sanitizer build reads and parses the 10 MB
+// answer about 30 times slower than a release build (14 ms there, see
+// advisory_parse_bench), hence the generous bound.
+TEST_F(Advisory_levels, DownloadFaultsKeepOrReplaceTheWarningAndNeverHoldTheWindow) {
+    using nimbrel_service::Fault;
+    const struct {
+        Fault fault;
+        int level;  // after the faulty download
+    } cases[] = {
+        {Fault::Slow, 4},      {Fault::Reset, 4},       {Fault::Stall, 4},
+        {Fault::Truncated, 4}, {Fault::Oversized, 4},   {Fault::Empty, 4},
+        {Fault::Garbage, 0},   {Fault::ServerError, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nimbrel_service::fault_name(c.fault));
+        service_.set_advisory_level(4, "alder_creek");
+        ASSERT_TRUE(Advisories_done());
+        ASSERT_EQ(Warning_flag, 4);
+
+        service_.add_fault(c.fault, "Warning=1", 1);
+        QElapsedTimer gap;
+        qint64 longest = 0;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longest = std::max(longest, gap.restart());
+        });
+        gap.start();
+        probe.start(10);
+        ASSERT_TRUE(Advisories_done());
+        probe.stop();
+        service_.clear_faults();
+        EXPECT_EQ(Warning_flag, c.level);
+        if (c.level) {
+            EXPECT_EQ(Text().rfind("Tornado Warning,...,...", 0), 0u) << Text();
+            EXPECT_LE(Text().size(), 79u);
+        } else {
+            EXPECT_EQ(Text(), "No Advisories");
+        }
+        EXPECT_LT(longest, 2000) << "the window waited " << longest << " ms";
+    }
 }
