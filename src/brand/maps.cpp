@@ -58,6 +58,22 @@ const std::vector<Map_type>& Map_types(Map_list list) {
     return lists[static_cast<int>(list)];
 }
 
+const std::vector<Map_area>& Map_countries() {
+    static const std::vector<Map_area> list = {
+        {"United States", "us"}, {"Canada", "ca"},        {"Mexico", "mx"},
+        {"Europe", "eu"},        {"United Kingdom", "uk"}, {"Australia", "au"},
+        {"Asia", "as"},          {"South America", "sa"}, {"Africa", "af"}};
+    return list;
+}
+
+const std::vector<Map_area>& Map_regions() {
+    static const std::vector<Map_area> list = {
+        {"Whole country", "us"}, {"Northeast", "ne"}, {"Southeast", "se"},
+        {"Midwest", "mw"},       {"South Central", "sc"}, {"Northwest", "nw"},
+        {"Southwest", "sw"},     {"Alaska", "ak"},    {"Hawaii", "hi"}};
+    return list;
+}
+
 bool Map_list_after_region(std::string_view region, int& alaska_flag, Map_list& list) {
     if (region == "ak") {
         alaska_flag = 1;

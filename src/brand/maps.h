@@ -17,6 +17,14 @@ struct Map_type {
 enum class Map_list { United_states, Abroad, Alaska, After_alaska };
 const std::vector<Map_type>& Map_types(Map_list list);
 
+// The country and region lists: label and code, "us" first in both.
+struct Map_area {
+    const char* label;
+    const char* code;
+};
+const std::vector<Map_area>& Map_countries();
+const std::vector<Map_area>& Map_regions();
+
 // The maps view's values, read from its controls by Get_map.
 struct Map_choice {
     Text<12> Maptype;

@@ -3,6 +3,7 @@
 #include "alerts/ui/alert_catalogue.h"
 #include "alerts/ui/alert_controls.h"
 #include "app/ui/app_panels.h"
+#include "brand/ui/brand_controls.h"
 #include "calc/ui/units_controls.h"
 #include "display/ui/live_catalogue.h"
 #include "display/ui/net_controls.h"
@@ -21,8 +22,10 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {status_strip::Warning_text, "QLabel"},
           {status_strip::Alarm_text, "QLabel"},
           {status_panel::Warning_picture, "QLabel"},
-          {status_panel::Alarm_picture, "QLabel"}}},
-        {"webmap", {{browser_panel::Browser, "BrowserView"}}},
+          {status_panel::Alarm_picture, "QLabel"},
+          {brand_controls::Progress, "QProgressBar"}}},
+        {"webmap",
+         {{browser_panel::Browser, "BrowserView"}, {brand_controls::Progress, "QProgressBar"}}},
         {"banner", {{browser_panel::Browser, "BrowserView"}}},
         {"logo", {{browser_panel::Browser, "BrowserView"}}},
         {"rlogo", {{browser_panel::Browser, "BrowserView"}}},
@@ -82,7 +85,20 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {balloon::Alarm, "QLabel"},
           {balloon::Top, "QSpinBox"},
           {balloon::Left, "QSpinBox"}}},
-        {"live", Live_declared_controls()}, {"maps", {}}, {"radar", {}},
+        {"live", Live_declared_controls()}, 
+        {"maps",
+         {{maps_panel::Country, "QComboBox"},
+          {maps_panel::Region, "QComboBox"},
+          {maps_panel::Map_type, "QComboBox"},
+          {maps_panel::Animate, "QCheckBox"},
+          {brand_controls::Brand_icon, "QLabel"}}},
+        {"radar",
+         {{radar_panel::Radar_kind, "QComboBox"},
+          {radar_panel::Animate, "QCheckBox"},
+          {radar_panel::Radregion, "QLineEdit"},
+          {radar_panel::Nexrad, "QLineEdit"},
+          {brand_controls::Brand_icon, "QLabel"},
+          {brand_controls::Brand_icon_left, "QLabel"}}},
         {"alert", Alert_declared_controls()}, {"warning", Warning_declared_controls()},
         {"alarm", Alarm_declared_controls()}, {"iconselect", {}}, {"icon", {}},
     };

@@ -204,6 +204,7 @@ int Startup(const QString& program_dir, const QString& data_dir) {
     Load_child_panels();
     Set_save_failure_reporter(Show_status_note);
     Prepare_browser_views();
+    Prepare_maps_and_radar();
 
     Sponsor_code = Read_sponsor_code(Directory_name.str());
     Restore_settings_panels();

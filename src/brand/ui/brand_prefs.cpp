@@ -1,0 +1,78 @@
+// Brand preferences on screen: defaults, "brand.txt" applied, the display
+// name in the window title and about item, and the buy button.
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QWidget>
+
+#include "base/config.h"
+#include "base/data_dirs.h"
+#include "brand/brand_parse.h"
+#include "brand/brand_record.h"
+#include "brand/ui/brand.h"
+#include "brand/ui/brand_controls.h"
+#include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
+
+namespace {
+
+// Larger files are not brand preferences; reading stops there.
+constexpr qint64 Brand_file_limit = 16 * 1024 * 1024;
+
+void Show_title() {
+    QWidget* main = Panel_widget(PanelMenu);
+    if (!main) return;
+    const QString name = From_bytes(BrandData.application_title.view());
+    main->setWindowTitle(name);
+    if (auto* about = main->findChild<QAction*>(QStringLiteral("action_about")))
+        about->setText(QStringLiteral("About ") + name);
+}
+
+void Show_buy_button(const Brand_parse_outcome& outcome) {
+    auto* button = qobject_cast<QPushButton*>(Ctrl(PanelLive, brand_controls::Buy_button));
+    if (!button) return;
+    static bool connected = false;
+    if (!connected) {
+        connected = true;
+        QObject::connect(button, &QPushButton::clicked,
+                         [] { Open_web_address(BrandData.buy_button_url.str()); });
+    }
+    button->setText(From_bytes(outcome.buy_button_label));
+    button->setVisible(outcome.buy_button_shown);
+}
+
+}  // namespace
+
+void Initialize_brand_links() {
+    Apply_brand_defaults(BrandData, Feed_server, Brand_store_server, Brand_web_server);
+    Set_ctrl_visible(PanelLive, brand_controls::Buy_button, false);
+    Load_brandicon_data();
+}
+
+int Process_branding_data() {
+    QFile file(QString::fromStdString(Join_path(Directory_data.str(), "brand.txt")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        Update_header_webpages();
+        Update_colors();
+        return 0;
+    }
+    const QByteArray content = file.read(Brand_file_limit);
+    file.close();
+    const std::string feed = Feed_server;
+    const Brand_location home{City.view(), State.view(), International.view(), feed};
+    const Brand_parse_outcome outcome = Parse_brand_text(
+        std::string_view(content.constData(), static_cast<std::size_t>(content.size())), BrandData,
+        Brand_version_applied, home);
+    if (outcome.title_read) Show_title();
+    if (outcome.buy_button_read) Show_buy_button(outcome);
+    if (outcome.brandicon_read) Update_brandicon();
+    Update_colors();
+    if (!outcome.stopped_at_version) Update_header_webpages();
+    return 0;
+}
+
+std::string Display_name() { return BrandData.application_title.str(); }
+std::string Brand_url_base() { return BrandData.url_base.str(); }
