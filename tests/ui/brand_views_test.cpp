@@ -1,0 +1,184 @@
+// The brand on screen (title, about item, buy button, colours, a bad file
+// keeping the brand in force), the condition strip, the web image view's
+// progress and the maps and radar views' lists and addresses.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+#include "base/data_dirs.h"
+#include "brand/brand_record.h"
+#include "brand/icon_strip.h"
+#include "brand/maps.h"
+#include "brand/progress.h"
+#include "brand/ui/brand.h"
+#include "brand/ui/brand_controls.h"
+#include "feed/records.h"
+#include "platform/browser_view.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
+#include "shell_fixture.h"
+
+namespace {
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QPushButton* Buy_button() {
+    return qobject_cast<QPushButton*>(Ctrl(PanelLive, brand_controls::Buy_button));
+}
+
+BrowserView* Webmap() {
+    return qobject_cast<BrowserView*>(Ctrl(PanelWebmap, brand_controls::Browser));
+}
+
+class Brand_views : public Shell_test {
+protected:
+    void SetUp() override {
+        Shell_test::SetUp();
+        Write(Data_file("brand.txt"),
+              "File.version=1\n"
+              "File.application.title=  Copper Weather \r\n"
+              "Global.advertisement.buybuttontext= Buy Pro \r\n"
+              "Global.color.bgroundcolor=#102030\n");
+        ASSERT_EQ(Start(), 0);
+    }
+};
+
+void Choose(int panel, const char* list, int index) {
+    auto* box = qobject_cast<QComboBox*>(Ctrl(panel, list));
+    ASSERT_NE(box, nullptr) << list;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+}  // namespace
+
+TEST_F(Brand_views, BrandFileAtStartUpNamesTheProgramAndShowsTheBuyButton) {
+    QWidget* main = Panel_widget(PanelMenu);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle(), "Copper Weather");
+    auto* about = main->findChild<QAction*>(QStringLiteral("action_about"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(), "About Copper Weather");
+    EXPECT_EQ(Display_name(), "Copper Weather");
+    ASSERT_NE(Buy_button(), nullptr);
+    EXPECT_FALSE(Buy_button()->isHidden());
+    EXPECT_EQ(Buy_button()->text(), "Buy Pro");
+    EXPECT_EQ(Panel_widget(PanelLive)->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+
+    // A damaged download keeps the brand in force; an empty buy text hides it.
+    Brand_version_applied.clear();
+    Write(Data_file("brand.txt"), QByteArray("\x00\xff garbage\nGlobal.color.bgroundcolor=#zz\n"
+                                             "Global.advertisement.buybuttontext=\r\n", 78));
+    EXPECT_EQ(Process_branding_data(), 0);
+    EXPECT_EQ(main->windowTitle(), "Copper Weather");
+    EXPECT_EQ(BrandData.color_bground, 0x102030);
+    EXPECT_TRUE(Buy_button()->isHidden());
+
+    // No file at all: the brand stays as it is.
+    QFile::remove(Data_file("brand.txt"));
+    EXPECT_EQ(Process_branding_data(), 0);
+    EXPECT_EQ(Display_name(), "Copper Weather");
+}
+
+TEST_F(Brand_views, ConditionStripWithAndWithoutForecast) {
+    Cconds = "Sunny";
+    Cicon = "sunny";
+    for (int d = 1; d <= Forecast_days; ++d) {
+        Fday[d] = "Day";
+        Fhi[d] = "90";
+        Flo[d] = "70";
+        Fconds[d] = "Clear";
+        Ficon[d] = "clear";
+    }
+    Ficon[4] = "../../etc/passwd";
+    Ficon[5] = "";
+    Update_icons(5);
+    auto picture = [](const char* name) { return qobject_cast<QLabel*>(Ctrl(PanelLive, name)); };
+    EXPECT_FALSE(picture("condition_picture")->pixmap().isNull());
+    EXPECT_FALSE(picture("forecast_picture_1")->pixmap().isNull());
+    EXPECT_TRUE(picture("forecast_picture_4")->pixmap().isNull());  // refused name
+    EXPECT_FALSE(picture("forecast_picture_4")->isHidden());
+    EXPECT_TRUE(picture("forecast_picture_5")->isHidden());         // no icon: group hidden
+    EXPECT_TRUE(Ctrl(PanelLive, "forecast_day_5")->isHidden());
+    EXPECT_EQ(GetCtrlString(PanelLive, "forecast_day_1"), "Day");
+    EXPECT_EQ(GetCtrlString(PanelLive, "forecast_hilo_1"), "90\xB0" "F | 70\xB0" "F");
+    EXPECT_EQ(GetCtrlString(PanelLive, "condition_text"), "Sunny");
+
+    // Unchanged names are not drawn again; a full refresh draws them all.
+    picture("forecast_picture_1")->clear();
+    Update_icons(5);
+    EXPECT_TRUE(picture("forecast_picture_1")->pixmap().isNull());
+    Refresh_icon_flag = 1;
+    Update_icons(5);
+    EXPECT_FALSE(picture("forecast_picture_1")->pixmap().isNull());
+    EXPECT_EQ(Refresh_icon_flag, 0);
+
+    Update_icons(0);
+    for (const char* name : {"forecast_day_2", "forecast_hilo_2", "forecast_text_2"})
+        EXPECT_EQ(GetCtrlString(PanelLive, name), "---") << name;
+}
+
+TEST_F(Brand_views, WebImageShowsOnlyOnceEnoughHasArrived) {
+    Set_ctrl_visible(PanelWebmap, brand_controls::Browser, false);
+    Load_progress = Progress_record{};
+    ProgressChange(100000, 400000);
+    EXPECT_TRUE(Webmap()->isHidden());
+    auto* bar = qobject_cast<QProgressBar*>(Ctrl(PanelStatus, brand_controls::Progress));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), 250);
+    ProgressChange(307201, 400000);
+    EXPECT_FALSE(Webmap()->isHidden());
+    ProgressChange(0, 0);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(Brand_views, MapListsFollowCountryAndRegion) {
+    Choose(PanelMaps, maps_panel::Country, 3);
+    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 8);
+    EXPECT_TRUE(Ctrl_dimmed(PanelMaps, maps_panel::Region));
+    EXPECT_EQ(Maps.Country, "eu");
+    Choose(PanelMaps, maps_panel::Country, 0);
+    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 16);
+    EXPECT_FALSE(Ctrl_dimmed(PanelMaps, maps_panel::Region));
+    const int alaska = 7, northeast = 1;
+    ASSERT_EQ(GetValueFromIndex(PanelMaps, maps_panel::Region, alaska).toString(), "ak");
+    Choose(PanelMaps, maps_panel::Region, alaska);
+    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 11);
+    Choose(PanelMaps, maps_panel::Region, northeast);
+    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 15);
+
+    // Animation refused for UV: the pop-up, the switch off, a still image.
+    SetCtrlVal(PanelMaps, maps_panel::Animate, 1);
+    const int uv = 5;
+    ASSERT_EQ(GetValueFromIndex(PanelMaps, maps_panel::Map_type, uv).toString(), "uv");
+    popups_->shown.clear();
+    Choose(PanelMaps, maps_panel::Map_type, uv);
+    ASSERT_EQ(popups_->shown.size(), 1u);
+    EXPECT_EQ(popups_->shown[0].title, "Animation");
+    EXPECT_EQ(popups_->shown[0].text, "Animation Feature not available");
+    EXPECT_EQ(GetCtrlInt(PanelMaps, maps_panel::Animate), 0);
+    if (Panel_visible(PanelMenu))
+        EXPECT_TRUE(Webmap()->Address().toString().endsWith("/data/640x480/2xne_uv.gif"))
+            << Webmap()->Address().toString().toStdString();
+}
+
+TEST_F(Brand_views, NothingLoadsWhileTheWindowIsHidden) {
+    HidePanel(PanelMenu);
+    const QUrl before = Webmap()->Address();
+    Choose(PanelMaps, maps_panel::Country, 4);
+    Update_nexrad(0);
+    EXPECT_EQ(Webmap()->Address(), before);
+}
