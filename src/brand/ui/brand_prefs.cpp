@@ -74,5 +74,12 @@ int Process_branding_data() {
     return 0;
 }
 
-std::string Display_name() { return BrandData.application_title.str(); }
-std::string Brand_url_base() { return BrandData.url_base.str(); }
+// Before the brand links are prepared, the values they start from.
+std::string Display_name() {
+    return BrandData.application_title.empty() ? std::string("Nimbrel")
+                                               : BrandData.application_title.str();
+}
+std::string Brand_url_base() {
+    return BrandData.url_base.empty() ? Server_address(Feed_server, "")
+                                      : BrandData.url_base.str();
+}
