@@ -10,6 +10,9 @@ public:
     void Apply_units() override {}
     void Resize_panel() override {}
     void Select_home_favourite() override {}
+    void Download_favorites(int) override {}
+    bool Quitting() override { return false; }
+    void Quit_without_saving() override {}
 };
 
 Idle_shell Idle;

@@ -20,6 +20,12 @@ public:
     virtual void Resize_panel() = 0;
     // Selects the home entry of the live panel's favourites list.
     virtual void Select_home_favourite() = 0;
+    // A download of favourite `slot` (1 to 8).
+    virtual void Download_favorites(int slot) = 0;
+    // True once a quit path has set the quit flag: nothing is saved any more.
+    virtual bool Quitting() = 0;
+    // Ends the program at the main loop's next turn without the exit save.
+    virtual void Quit_without_saving() = 0;
 };
 
 // The installed services; before start-up installs them (and in tests that

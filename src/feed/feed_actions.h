@@ -62,9 +62,10 @@ public:
     virtual void Update_station_list() = 0;
     virtual void Update_live_display() = 0;
 
-    // Choosing a favourite's station: its feed address (slot 1 to 8), the live
-    // panel's station list set to `index` (row - 1), then Get_station_id.
-    virtual std::string Fav_url(int slot) = 0;
+    // Choosing a favourite's station: its station id (slot 1 to 8; empty when
+    // its address names none), the live panel's station list set to `index`
+    // (row - 1), then Get_station_id.
+    virtual std::string Fav_station(int slot) = 0;
     virtual void Select_station_list_item(int index) = 0;
     virtual void Get_station_id() = 0;
 };

@@ -11,15 +11,20 @@ void Temperature_readout(Text<40>& out, float value) {
     out.format("%*.f %s", Unit_prec(Param_temperature), value, Unit_label(Param_temperature));
 }
 
-// After the user chose a favourite: its station, the first row whose id
-// occurs in the favourite's address, becomes the live station. A row without
-// an id is no station to choose.
+// After the user chose a favourite: its station, the first row whose id is the
+// favourite's station id, becomes the live station; until a feed brings it the
+// choice stays pending. A favourite that names no station (an airport abroad)
+// has nothing to choose.
 void Select_favourite_station(Feed_actions& actions) {
     if (Fav_callback_flag < 1 || Fav_callback_flag > Max_favourites) return;
-    const std::string url = actions.Fav_url(Fav_callback_flag);
+    const std::string id = actions.Fav_station(Fav_callback_flag);
+    if (id.empty()) {
+        Fav_callback_flag = 0;
+        return;
+    }
     for (int i = 1; i <= No_rows; ++i) {
         const StationData& r = MesoData[i];
-        if (r.id.empty() || url.find(r.id.c_str()) == std::string::npos) continue;
+        if (r.id != id) continue;
         actions.Select_station_list_item(i - 1);
         Fav_callback_flag = 0;
         actions.Get_station_id();

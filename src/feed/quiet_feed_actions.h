@@ -22,7 +22,7 @@ public:
     void Update_meso_table() override {}
     void Update_station_list() override {}
     void Update_live_display() override {}
-    std::string Fav_url(int) override { return {}; }
+    std::string Fav_station(int) override { return {}; }
     void Select_station_list_item(int) override {}
     void Get_station_id() override {}
 };

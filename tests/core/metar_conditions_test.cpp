@@ -181,19 +181,34 @@ TEST_F(Metar_test, RecordYearsReadAsWholeNumbers) {
 
 TEST_F(Metar_test, FavouriteStationBecomesTheLiveStation) {
     Fav_callback_flag = 2;
-    actions.fav_urls[2] = "http://feed.example/auto/tessaly/85001?PWS=1&PWSSTATION=KAZPHOEN12";
+    actions.fav_stations[2] = "KAZPHOEN12";
     ASSERT_EQ(Parse(Read_fixture("feeds/home_feed.txt")), 1);
     EXPECT_EQ(Fav_callback_flag, 0);
     std::vector<std::string> tail(actions.calls.end() - 3, actions.calls.end());
-    EXPECT_THAT(tail, ElementsAre("Fav_url(2)", "Select_station_list_item(1)", "Get_station_id"));
+    EXPECT_THAT(tail, ElementsAre("Fav_station(2)", "Select_station_list_item(1)", "Get_station_id"));
+}
+
+TEST_F(Metar_test, FavouriteStationIsMatchedByItsWholeId) {
+    Fav_callback_flag = 1;
+    actions.fav_stations[1] = "KAZ10";
+    // Neither an empty id nor a part of the favourite's id is its station.
+    Parse_conditions("StationID:\nTempF:70\nStationID:KAZ1\nTempF:71\nStationID:KAZ10\nTempF:72\n");
+    EXPECT_EQ(Fav_callback_flag, 0);
+    EXPECT_TRUE(actions.Called("Select_station_list_item(2)"));
 }
 
 TEST_F(Metar_test, FavouriteStationNotInTheFeedStaysPending) {
     Fav_callback_flag = 1;
-    actions.fav_urls[1] = "http://feed.example/auto/tessaly/85001?METAR=1&STATION=KDVT";
-    // An empty id occurs in every address but is no station.
-    Parse_conditions("StationID:\nTempF:70\n");
+    actions.fav_stations[1] = "KDVT";
+    Parse_conditions("StationID:KAZ1\nTempF:70\n");
     EXPECT_EQ(Fav_callback_flag, 1);
+    EXPECT_FALSE(actions.Called("Get_station_id"));
+}
+
+TEST_F(Metar_test, FavouriteWithoutStationEndsTheChoice) {
+    Fav_callback_flag = 3;  // an airport abroad: its address names no station
+    Parse_conditions("StationID:KAZ1\nTempF:70\n");
+    EXPECT_EQ(Fav_callback_flag, 0);
     EXPECT_FALSE(actions.Called("Get_station_id"));
 }
 

@@ -22,7 +22,7 @@ class Recording_feed_actions final : public Feed_actions {
 public:
     std::vector<std::string> calls;  // every call in order, with its argument
     Almanac_readouts almanac;
-    std::string fav_urls[Max_favourites + 1];
+    std::string fav_stations[Max_favourites + 1];  // the station id of each favourite
 
     void Show_settings_city(const char* s) override { Log("Show_settings_city", s); }
     void Show_settings_state(const char* s) override { Log("Show_settings_state", s); }
@@ -44,9 +44,9 @@ public:
     void Update_meso_table() override { Log("Update_meso_table"); }
     void Update_station_list() override { Log("Update_station_list"); }
     void Update_live_display() override { Log("Update_live_display"); }
-    std::string Fav_url(int slot) override {
-        Log("Fav_url", std::to_string(slot));
-        return slot >= 1 && slot <= Max_favourites ? fav_urls[slot] : std::string();
+    std::string Fav_station(int slot) override {
+        Log("Fav_station", std::to_string(slot));
+        return slot >= 1 && slot <= Max_favourites ? fav_stations[slot] : std::string();
     }
     void Select_station_list_item(int index) override {
         Log("Select_station_list_item", std::to_string(index));

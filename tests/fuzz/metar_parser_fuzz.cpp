@@ -24,7 +24,7 @@ public:
     void Update_icons(int days) override {
         if (days < 0 || days > Forecast_days) std::abort();
     }
-    std::string Fav_url(int) override { return "http://feed/auto/tessaly/85001?PWS=1&PWSSTATION=KAZ1"; }
+    std::string Fav_station(int) override { return "KAZ1"; }
     void Select_station_list_item(int index) override {
         if (index < 0 || index >= No_rows) std::abort();
     }

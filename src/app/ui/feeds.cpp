@@ -1,9 +1,12 @@
 #include "app/ui/feeds.h"
 
+#include <string>
+
 #include "alerts/ui/alerts.h"
 #include "app/download_rules.h"
 #include "base/config.h"
 #include "base/data_dirs.h"
+#include "base/web_address.h"
 #include "brand/ui/brand.h"
 #include "display/ui/live_controls.h"
 #include "display/ui/process_metar.h"
@@ -67,9 +70,15 @@ void Warning_thread_function_callback() {
     Update_warning_flag = 0;
 }
 
-void Fav_thread_function_callback(int slot) {
-    Process_fav_data(slot);
+// A download for an address the slot no longer holds (the list changed while
+// it ran) is not this favourite's: it is dropped and the slot asked again.
+void Fav_thread_function_callback(int slot, const std::string& address) {
     Update_fav_flag[slot] = 0;
+    if (Fav_url[slot] != address) {
+        Download_favorites(slot);
+        return;
+    }
+    Process_fav_data(slot);
 }
 
 void Sponsor_thread_function_callback() {
@@ -112,12 +121,20 @@ void Download_favorites(int slot) {
     if (slot < 1 || slot > Max_favourites) return;
     Update_fav_flag[slot] = 1;
     if (Fav_download(slot).Busy()) return;
+    // Favourite addresses come from the settings file: only web addresses go out.
+    if (!Is_web_address(Fav_url[slot].view())) {
+        Update_fav_flag[slot] = 0;
+        return;
+    }
     Feed_target target;
     target.address = Fav_url[slot].str();
     target.file = Fav_file(slot);
     target.byte_count = &Fav_bytes[slot];
     target.remove_file_first = true;
-    Fav_download(slot).Start(std::move(target), [slot] { Fav_thread_function_callback(slot); });
+    std::string address = target.address;
+    Fav_download(slot).Start(std::move(target), [slot, address = std::move(address)] {
+        Fav_thread_function_callback(slot, address);
+    });
 }
 
 void Get_sponsor_code() {

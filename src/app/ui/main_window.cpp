@@ -127,6 +127,10 @@ void Resize_panel() {
 void Quit_program_callback() {
     Hide_panels(0);
     Save_active_panels();
+    End_main_loop();
+}
+
+void End_main_loop() {
     Quit = 1;
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }

@@ -16,6 +16,8 @@ void Resize_panel();
 // Hides the window, saves the panel states and sets Quit.
 void Quit_program();
 void Quit_program_callback();
+// Sets Quit and wakes the main loop, which ends at its next turn; saves nothing.
+void End_main_loop();
 // Shows `text` in the status strip's text (and its tooltip, where a long text
 // can be read whole); nothing when the status strip is not loaded.
 void Show_status_note(const QString& text);

@@ -9,6 +9,7 @@
 #include "display/ui/net_controls.h"
 #include "feed/ui/list_controls.h"
 #include "feed/ui/settings_controls.h"
+#include "store/ui/csv_controls.h"
 #include "tray/balloon_controls.h"
 
 const std::vector<Declared_panel>& Panel_catalogue() {
@@ -69,6 +70,13 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {net_panel::Summary, "QLabel"},
           {net_panel::Table, "QTableWidget"},
           {net_panel::Placeholder, "QLabel"}}},
+        {"csv",
+         {{csv_panel::Interval, "QSpinBox"},
+          {csv_panel::Directory, "QLineEdit"},
+          {csv_panel::Browse, "QPushButton"},
+          {csv_panel::Open_file, "QPushButton"},
+          {csv_panel::Help, "QPushButton"},
+          {csv_panel::Close, "QPushButton"}}},
         {"list",
          {{list_panel::Places, "QListWidget"},
           {list_panel::Choose, "QPushButton"},

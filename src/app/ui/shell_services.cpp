@@ -3,6 +3,7 @@
 #include "app/ui/feeds.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scheduler.h"
+#include "app/ui/shell_state.h"
 #include "base/shell.h"
 #include "display/ui/live_controls.h"
 #include "display/ui/live_panel.h"
@@ -22,6 +23,9 @@ public:
         if (GetNumListItems(PanelLive, live_panel::Favorites) > 0)
             SetCtrlIndex(PanelLive, live_panel::Favorites, 0);
     }
+    void Download_favorites(int slot) override { ::Download_favorites(slot); }
+    bool Quitting() override { return Quit != 0; }
+    void Quit_without_saving() override { End_main_loop(); }
 };
 
 App_shell Services;

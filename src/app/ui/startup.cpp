@@ -258,6 +258,7 @@ void Shutdown() {
     Install_tray_commands({});
     Toolbar_Discard(Main_toolbar);
     Remove_shell_services();
+    Discard_csv_panel();
     for (int* panel : {&PanelBalloon, &PanelList, &PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon,
                        &PanelIconselect, &PanelBrandicon, &PanelRlogo, &PanelLogo, &PanelBanner,
                        &PanelMaps,

@@ -54,6 +54,7 @@ const Menu_entry menu_entries[] = {
     {Item_exit, "action_exit", [](int) { Quit_program(); }},
     {Item_find, "action_find", [](int) { Get_weather(); }},
     {Item_home, "action_home", [](int) { Go_home(); }},
+    {Item_restore, "action_restore", [](int) { Restore_defaults(); }},
 };
 
 const Menu_entry* Find_entry(int id) {

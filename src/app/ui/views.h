@@ -28,6 +28,7 @@ enum Menu_item_id {
     Item_exit = 33,
     Item_find = 34,
     Item_home = 35,
+    Item_restore = 36,
 };
 
 

@@ -1,6 +1,9 @@
 #pragma once
-// Control names of the live panel ("live"). Tables indexed by slot or day
+// Control names of the live panel ("live"); its favourites group is the
+// favourites' own (store/ui/favourite_controls.h). Tables indexed by slot or day
 // count from 1, like the records they show; element 0 is never a control.
+
+#include "store/ui/favourite_controls.h"
 
 namespace live_panel {
 
@@ -71,20 +74,5 @@ constexpr const char* Moonset = "moonset";
 constexpr const char* Moon_age = "moon_age";          // whole days, 0 to 30
 constexpr const char* Illumination = "illumination";  // "72%"
 constexpr const char* Back_home = "back_home";  // the home command
-
-// Favourites: the list (item 0 stands for no station, items 1 to 8 are the
-// favourites: label = title, value = feed address), its two buttons, and each
-// slot's name and summary readouts.
-constexpr int Favourite_slots = 8;
-constexpr const char* Favorites = "favorites";
-constexpr const char* Add_favorites = "add_favorites";
-constexpr const char* Remove_favorites = "remove_favorites";
-constexpr const char* Favorites_hint = "favorites_hint";
-constexpr const char* Live_fav_display[Favourite_slots + 1] = {
-    nullptr, "fav_name_1", "fav_name_2", "fav_name_3", "fav_name_4",
-    "fav_name_5", "fav_name_6", "fav_name_7", "fav_name_8"};
-constexpr const char* Live_data_display[Favourite_slots + 1] = {
-    nullptr, "fav_data_1", "fav_data_2", "fav_data_3", "fav_data_4",
-    "fav_data_5", "fav_data_6", "fav_data_7", "fav_data_8"};
 
 }  // namespace live_panel

@@ -26,14 +26,13 @@
 #include "platform/panel_handles.h"
 #include "platform/panel_state.h"
 #include "platform/panels.h"
+#include "store/settings_index.h"
 #include "store/ui/store.h"
 #include "tray/balloon_controls.h"
 
 namespace {
 
 namespace lp = live_panel;
-
-constexpr int Live_state_index = 6;
 
 template <typename Handler>
 void Connect_button(int panel, const char* name, Handler handler) {
@@ -116,6 +115,7 @@ void Update_live_display() {
     SetCtrlVal(PanelLive, lp::Station_selector, Live_station_no);
     SetCtrlVal(PanelLive, lp::Location, Location_line());
     const bool current = Live_row_current();
+    Update_favourite_buttons();
     if (current) Show_live_station(MesoData[Live_station_no]);
     Alarm_update_when_due();
     if (!current) return;
@@ -185,13 +185,22 @@ void Connect_live_panel() {
     Connect_button(PanelLive, lp::Station_link_button,
                    [] { Sponsor_callback(PanelLive, lp::Station_link_button); });
     Connect_button(PanelLive, lp::Back_home, [] { Go_home(); });
+    Connect_favourites();
 }
 
 int Recall_live_panel() {
     if (PanelLive < 1) return -1;
     SetCtrlIndex(PanelLive, lp::Favorites, 0);
     const int result =
-        RecallPanelState(PanelLive, QString::fromStdString(Settings_file()), Live_state_index);
+        RecallPanelState(PanelLive, QString::fromStdString(Settings_file()), Index_live);
+    // A selector value outside the rows (a damaged or edited settings file)
+    // gives row 1.
+    bool ok = false;
+    const long long row = GetCtrlVal(PanelLive, lp::Station_selector).toLongLong(&ok);
+    if (Restored_station_row(ok ? row : 0) != row) {
+        Live_station_no = 1;
+        Station_id = MesoData[1].id;
+    }
     Get_station_id();
     Update_fav_list();
     for (int slot = 1; slot <= lp::Favourite_slots; ++slot)

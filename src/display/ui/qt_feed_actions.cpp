@@ -12,6 +12,7 @@
 #include "feed/ui/settings_controls.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
+#include "store/favourite_address.h"
 #include "store/ui/store.h"
 
 namespace {
@@ -60,9 +61,9 @@ void Qt_feed_actions::Update_icons(int day_count) { ::Update_icons(day_count); }
 void Qt_feed_actions::Update_meso_table() { ::Update_meso_table(); }
 void Qt_feed_actions::Update_station_list() { ::Update_station_list(); }
 void Qt_feed_actions::Update_live_display() { ::Update_live_display(); }
-std::string Qt_feed_actions::Fav_url(int slot) {
+std::string Qt_feed_actions::Fav_station(int slot) {
     if (slot < 1 || slot > Max_favourites) return {};
-    return ::Fav_url[slot].str();
+    return Favourite_station(::Fav_url[slot].view());
 }
 void Qt_feed_actions::Select_station_list_item(int index) { ::Select_station_list_item(index); }
 void Qt_feed_actions::Get_station_id() { ::Get_station_id(); }

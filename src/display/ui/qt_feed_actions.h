@@ -23,7 +23,7 @@ public:
     void Update_meso_table() override;
     void Update_station_list() override;
     void Update_live_display() override;
-    std::string Fav_url(int slot) override;
+    std::string Fav_station(int slot) override;
     void Select_station_list_item(int index) override;
     void Get_station_id() override;
 };

@@ -1,0 +1,106 @@
+#include "store/ui/saved_panels.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <map>
+#include <string>
+
+#include "alerts/ui/alerts.h"
+#include "base/data_dirs.h"
+#include "base/popups.h"
+#include "base/shell.h"
+#include "brand/ui/brand.h"
+#include "platform/panel_handles.h"
+#include "platform/panel_state.h"
+#include "store/settings_index.h"
+
+namespace {
+
+std::map<int, std::function<void()>>& Exit_saves() {
+    static std::map<int, std::function<void()>> saves;
+    return saves;
+}
+
+QString Settings_path() { return QString::fromStdString(Settings_file()); }
+
+// The panel a fixed index belongs to, for the panels whose handle is known here.
+int Panel_of(int index) {
+    switch (index) {
+        case Index_menu: return PanelMenu;
+        case Index_maps: return PanelMaps;
+        case Index_radar: return PanelRadar;
+        case Index_live: return PanelLive;
+        case Index_alert: return PanelAlert;
+        case Index_warning: return PanelWarning;
+        case Index_alarm: return PanelAlarm;
+        case Index_icon: return PanelIcon;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int Save_panel(int panel, int index) {
+    if (Shell().Quitting() || panel < 1) return -1;
+    return SavePanelState(panel, Settings_path(), index);
+}
+
+int Recall_panel(int panel, int index) { return RecallPanelState(panel, Settings_path(), index); }
+
+void Set_exit_save(int index, std::function<void()> save) {
+    if (save) Exit_saves()[index] = std::move(save);
+    else Exit_saves().erase(index);
+}
+
+int Recall_icon_panel() {
+    // Start-up loads the drawing area first, and it is read only when not loaded.
+    if (PanelIcon >= 1) return 0;
+    return No_saved_state;
+}
+
+int Recall_radar_panel() { return Recall_panel(PanelRadar, Index_radar); }
+
+int Recall_alert_panel() { return Recall_panel(PanelAlert, Index_alert); }
+
+int Recall_warning_panel() { return Recall_panel(PanelWarning, Index_warning); }
+
+int Recall_alarm_panel() {
+    // Start-up fills the panel's lists and connects it afterwards
+    // (Initialize_alarm_panel); the limits are in force from here on.
+    const int result = Recall_panel(PanelAlarm, Index_alarm);
+    Get_alarm_settings();
+    return result;
+}
+
+int Recall_menu_panel() { return Recall_panel(PanelMenu, Index_menu); }
+
+int Recall_maps_panel() { return Recall_panel(PanelMaps, Index_maps); }
+
+int Save_live_panel() { return Save_panel(PanelLive, Index_live); }
+
+void Save_active_panels() {
+    for (int index : Exit_save_order) {
+        const auto hook = Exit_saves().find(index);
+        if (hook != Exit_saves().end()) hook->second();
+        else Save_panel(Panel_of(index), index);
+    }
+}
+
+int Restore_defaults() {
+    if (!ConfirmPopup("Restore Default Settings",
+                      "Are you sure you wish to restore your default settings\n"
+                      "(you will lose all of your settings)?"))
+        return 0;
+    QFile file(Settings_path());
+    if (QFileInfo::exists(file.fileName()) && !file.remove()) {
+        MessagePopup("Restore Default Settings",
+                     "The settings file " + Settings_file() + " could not be removed (" +
+                         file.errorString().toStdString() + ").\nYour settings are unchanged.");
+        return 0;
+    }
+    MessagePopup("Program Shutdown", Display_name() +
+                                         " will now close.\nPlease restart for changes to take effect");
+    Shell().Quit_without_saving();
+    return 0;
+}

@@ -1,0 +1,153 @@
+// A favourite's feed file read into its record, and the summary line shown
+// for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "calc/units.h"
+#include "feed/feed_lines.h"
+#include "store/favourite_feed.h"
+
+namespace {
+
+constexpr const char* Pws_address = "http://f/auto/tessaly/85377?PWS=1&PWSSTATION=KAZCOPPE3";
+constexpr const char* Airport_address = "http://f/auto/tessaly/85377?METAR=1&STATION=KSQW";
+constexpr const char* Abroad_airport = "http://f/auto/tessaly/global/stations/03657.html?METAR=1";
+
+class Favourite_feed : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::copy(std::begin(Conversions), std::end(Conversions), saved_);
+        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+    }
+    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), Conversions); }
+
+    StationData Read(const std::string& text, const char* address, StationData r = {}) {
+        Feed_text_lines lines(text);
+        Read_favourite_feed(lines, address, r);
+        return r;
+    }
+
+private:
+    int saved_[Conversions_size] = {};
+};
+
+const char* Two_airports =
+    "Station:KCMZ\nTempF:101\nHumidity:9\nWindDir:SW\nWindMPH:12\n"
+    "Station:KSQW\nTempF:99.5\nHumidity:12\nWindDir:NNE\nWindMPH:7\nWindGustMPH:3\n"
+    "PressureIn:29.80\nPrecipRate:0.00\n";
+
+TEST_F(Favourite_feed, AnAirportTakesOnlyItsOwnBlock) {
+    const StationData r = Read(Two_airports, Airport_address);
+    EXPECT_EQ(r.id, "KSQW");
+    EXPECT_FLOAT_EQ(r.temp_f, 99.5f);
+    EXPECT_FLOAT_EQ(r.humidity, 12.0f);
+    EXPECT_EQ(r.wind_dir_name, "NNE");
+    EXPECT_FLOAT_EQ(r.wind_dir, 0.5f);
+    EXPECT_FLOAT_EQ(r.gust, 7.0f) << "a gust below the wind is raised to it";
+    EXPECT_FLOAT_EQ(r.gust_mph, 3.0f);
+    EXPECT_FLOAT_EQ(r.baro_in, 29.80f);
+}
+
+TEST_F(Favourite_feed, AnAirportMatchesItsWholeId) {
+    // "KSQ" is part of "KSQW" but another airport.
+    const StationData r = Read("Station:KSQ\nTempF:50\n", Airport_address);
+    EXPECT_EQ(r.id, "KSQ");
+    EXPECT_FLOAT_EQ(r.temp_f, 0.0f);
+}
+
+TEST_F(Favourite_feed, AStationFileOrAnAirportAbroadTakesEveryBlockSoTheLastWins) {
+    const char* blocks =
+        "StationID:KAZCOPPE3\nTempF:88\nHumidity:20\nWindDir:W\nWind:4\n"
+        "StationID:KAZOTHER\nTempF:77\n";
+    for (const char* address : {Pws_address, Abroad_airport}) {
+        const StationData r = Read(blocks, address);
+        EXPECT_EQ(r.id, "KAZOTHER") << address;
+        EXPECT_FLOAT_EQ(r.temp_f, 77.0f) << address;
+        EXPECT_FLOAT_EQ(r.humidity, 20.0f) << "kept from the block before";
+        EXPECT_FLOAT_EQ(r.wind_dir, 6.0f) << "\"W\" is a compass point here";
+    }
+}
+
+TEST_F(Favourite_feed, NotAvailableIsMissingAndRaisesNoGust) {
+    const StationData r = Read(
+        "StationID:KAZCOPPE3\nTempF: N/A\nDewpointF:NA\nHumidity:N/A\nWindMPH:N/A\n"
+        "WindGustMPH:5\nPressureIn:NA\nPrecipRate:N/A\nWindDir:N/A\n",
+        Pws_address);
+    for (float v : {r.temp_f, r.temp, r.dewpoint, r.humidity, r.humidity_pct, r.wind, r.wind_mph,
+                    r.baro, r.baro_in, r.rain_rate, r.rain_rate_in})
+        EXPECT_EQ(v, Missing_value);
+    EXPECT_FLOAT_EQ(r.gust, 5.0f);
+    EXPECT_EQ(r.wind_dir_name, "N/A");
+}
+
+TEST_F(Favourite_feed, ReadingsAreConvertedToTheUsersUnits) {
+    Conversions[Unit_temperature] = 1;
+    Conversions[Unit_barometer] = 2;
+    const StationData r = Read("StationID:X\nTempF:212\nPressureIn:29.92\n", Pws_address);
+    EXPECT_FLOAT_EQ(r.temp, 100.0f);
+    EXPECT_FLOAT_EQ(r.temp_f, 212.0f);
+    EXPECT_NEAR(r.baro, 1013.2f, 0.1f);
+}
+
+TEST_F(Favourite_feed, BadFilesNeverBreakTheRecord) {
+    StationData before;
+    before.temp_f = before.temp = 70.0f;
+    before.rain_rate = 0.5f;
+    std::string binary(5000, '\0');
+    for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 37);
+    const std::string long_line = "StationID:" + std::string(1000, 'Z') + "\nTempF:1e999\n";
+    for (const std::string& text :
+         {std::string(), std::string("StationID:KAZ"), binary, long_line}) {
+        const StationData r = Read(text, Pws_address, before);
+        EXPECT_EQ(r.rain_rate, 0.0f) << "the rain rate starts at 0 each time";
+        EXPECT_LT(r.id.size(), r.id.capacity);
+    }
+    EXPECT_EQ(Read(long_line, Pws_address, before).temp_f, Missing_value) << "not finite";
+    EXPECT_FLOAT_EQ(Read("", Pws_address, before).temp_f, 70.0f) << "an empty file changes nothing";
+}
+
+TEST_F(Favourite_feed, SummaryShowsEachReadingOrDashes) {
+    StationData r;
+    r.temp_f = r.temp = 72.4f;
+    r.humidity = 45.0f;
+    r.wind_dir_name = "NNW";
+    r.wind = 5.0f;
+    Favourite_summary s = Summary_for(r);
+    EXPECT_EQ(s.text, "72\xB0 45% NNW@5");
+    EXPECT_NE(s.colour, Favourite_grey);
+
+    r.rain_rate = 0.12f;
+    Conversions[Unit_rain_rate] = 0;
+    EXPECT_EQ(Summary_for(r).text, "72\xB0 45% NNW@5 0.12");
+
+    r.temp_f = r.temp = Missing_value;
+    r.humidity = Missing_value;
+    r.wind = Missing_value;
+    r.rain_rate = Missing_value;
+    s = Summary_for(r);
+    EXPECT_EQ(s.text, "--- --- NNW@---") << "TempF: N/A shows dashes";
+    EXPECT_EQ(s.colour, Favourite_grey) << "no temperature, no colour";
+}
+
+TEST_F(Favourite_feed, ZeroDegreesAndZeroHumidityIsNoData) {
+    StationData r;
+    r.wind_dir_name = "N";
+    r.wind = 3.0f;
+    const Favourite_summary s = Summary_for(r);
+    EXPECT_EQ(s.text, "---");
+    EXPECT_EQ(s.colour, Favourite_grey);
+}
+
+TEST_F(Favourite_feed, SummaryColourFollowsTheTemperatureScale) {
+    StationData cold, hot;
+    cold.temp_f = cold.temp = -20.0f;
+    cold.humidity = 50.0f;
+    hot.temp_f = hot.temp = 110.0f;
+    hot.humidity = 50.0f;
+    EXPECT_NE(Summary_for(cold).colour, Summary_for(hot).colour);
+}
+
+}  // namespace
