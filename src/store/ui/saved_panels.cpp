@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QWidget>
 #include <map>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "base/popups.h"
 #include "base/shell.h"
 #include "brand/ui/brand.h"
+#include "platform/controls.h"
 #include "platform/panel_handles.h"
+#include "platform/panels.h"
 #include "platform/panel_state.h"
 #include "store/settings_index.h"
 
@@ -51,6 +54,20 @@ int Recall_panel(int panel, int index) { return RecallPanelState(panel, Settings
 void Set_exit_save(int index, std::function<void()> save) {
     if (save) Exit_saves()[index] = std::move(save);
     else Exit_saves().erase(index);
+}
+
+int Save_panel_with_position(int panel, const char* top_field, const char* left_field, int index) {
+    QWidget* w = Panel_widget(panel);
+    if (!w) return -1;
+    SetCtrlVal(panel, top_field, w->y());
+    SetCtrlVal(panel, left_field, w->x());
+    return Save_panel(panel, index);
+}
+
+void Apply_saved_position(int panel, const char* top_field, const char* left_field) {
+    QWidget* w = Panel_widget(panel);
+    const int top = GetCtrlInt(panel, top_field), left = GetCtrlInt(panel, left_field);
+    if (w && Saved_position_applies(top, left)) w->move(left, top);
 }
 
 int Recall_icon_panel() {

@@ -11,6 +11,12 @@
 int Save_panel(int panel, int index);
 int Recall_panel(int panel, int index);
 
+// A panel that keeps its own window position in two numeric fields (the
+// balloon panel): saving copies its position into them first; applying moves
+// it there unless both are 0 (never saved), when it keeps its form's position.
+int Save_panel_with_position(int panel, const char* top_field, const char* left_field, int index);
+void Apply_saved_position(int panel, const char* top_field, const char* left_field);
+
 // How a panel whose handle lives elsewhere (the balloon panel, 16) saves
 // itself in the exit save; nullptr: nothing is saved under that index.
 void Set_exit_save(int index, std::function<void()> save);

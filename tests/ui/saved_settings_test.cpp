@@ -1,0 +1,218 @@
+// Every panel's settings saved by the quit path and restored by the next
+// start, the quit flag that ends all saving, and restoring the defaults.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPoint>
+#include <QSpinBox>
+#include <QWidget>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "alerts/ui/alert_controls.h"
+#include "alerts/ui/alerts.h"
+#include "app/ui/main_window.h"
+#include "app/ui/shell_state.h"
+#include "base/data_dirs.h"
+#include "display/ui/live_controls.h"
+#include "feed/records.h"
+#include "platform/controls.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
+#include "shell_fixture.h"
+#include "store/settings_index.h"
+#include "store/ui/store.h"
+
+namespace lp = live_panel;
+namespace ap = alarm_panel;
+
+namespace {
+
+class Saved_settings_test : public Shell_test {
+protected:
+    QJsonObject Saved_panels() {
+        QFile f(QString::fromStdString(Settings_file()));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QJsonDocument::fromJson(f.readAll()).object().value("panels").toObject();
+    }
+};
+
+TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
+    ASSERT_EQ(Start(), 0);
+    InsertListItem(PanelLive, lp::Favorites, 1, "Harbour",
+                   QString("http://127.0.0.1:9/auto/tessaly/98368?METAR=1&STATION=KPAQ"));
+    InsertListItem(PanelLive, lp::Station_selector, -1, "KPAQ", 1);
+    InsertListItem(PanelLive, lp::Station_selector, -1, "KHBY", 2);
+    SetCtrlVal(PanelLive, lp::Station_selector, 2);
+    SetCtrlVal(PanelAlarm, Slot_ctrl(ap::Max, 1).c_str(), 97.5);
+    SetCtrlVal(PanelAlarm, ap::Interval, 7);
+    SetCtrlVal(PanelAlert, alert_panel::Severe_map, 3);
+    bool balloon_saved = false;
+    Set_exit_save(Index_balloon, [&] { balloon_saved = true; });
+
+    Quit_program_callback();
+    Set_exit_save(Index_balloon, nullptr);
+    EXPECT_TRUE(balloon_saved);
+    const QJsonObject saved = Saved_panels();
+    for (int index : {3, 18, 5, 6, 8, 9, 11, 17})
+        EXPECT_TRUE(saved.contains(QString::number(index))) << index;
+
+    // After the quit flag nothing is written any more.
+    const QByteArray before = QJsonDocument(saved).toJson();
+    EXPECT_LT(Save_live_panel(), 0);
+    Save_active_panels();
+    EXPECT_EQ(QJsonDocument(Saved_panels()).toJson(), before);
+
+    Stop();
+    Reset_records();
+    ASSERT_EQ(Start(), 0);
+    ASSERT_EQ(GetNumListItems(PanelLive, lp::Favorites), 2);
+    EXPECT_EQ(Fav_title[1], "Harbour");
+    EXPECT_EQ(Live_station_no, 2);
+    EXPECT_DOUBLE_EQ(GetCtrlNumber(PanelAlarm, Slot_ctrl(ap::Max, 1).c_str()), 97.5);
+    EXPECT_EQ(Alarm_timer, 7);
+    EXPECT_EQ(GetCtrlInt(PanelAlert, alert_panel::Severe_map), 3);
+}
+
+TEST_F(Saved_settings_test, StationSelectorOutsideTheRowsFallsBackToOne) {
+    ASSERT_EQ(Start(), 0);
+    InsertListItem(PanelLive, lp::Station_selector, -1, "far", 5000);
+    SetCtrlVal(PanelLive, lp::Station_selector, 5000);
+    Quit_program_callback();
+    Stop();
+    Reset_records();
+    Live_station_no = 7;
+    ASSERT_EQ(Start(), 0);
+    EXPECT_EQ(Live_station_no, 1);
+}
+
+TEST_F(Saved_settings_test, RestoreDefaultsRemovesTheFileAndQuitsWithoutSaving) {
+    ASSERT_EQ(Start(), 0);
+    popups_->confirm_answers.push_back(0);
+    Restore_defaults();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Settings_file()))) << "answered no";
+    EXPECT_EQ(Quit, 0);
+
+    popups_->shown.clear();
+    popups_->confirm_answers.push_back(1);
+    Restore_defaults();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Settings_file())));
+    EXPECT_EQ(popups_->titles(),
+              (std::vector<std::string>{"Restore Default Settings", "Program Shutdown"}));
+    EXPECT_EQ(popups_->shown[1].text, "Nimbrel will now close.\nPlease restart for changes to take effect");
+    EXPECT_EQ(Quit, 1);
+    Save_active_panels();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Settings_file()))) << "no exit save";
+}
+
+TEST_F(Saved_settings_test, RestoreDefaultsThatCannotRemoveTheFileSaysSoAndRunsOn) {
+    ASSERT_EQ(Start(), 0);
+    // A folder with something in it stands where the settings file should be.
+    const QString path = QString::fromStdString(Settings_file());
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+    popups_->shown.clear();
+    popups_->confirm_answers.push_back(1);
+    Restore_defaults();
+    ASSERT_EQ(popups_->shown.size(), 2u);
+    EXPECT_EQ(popups_->shown[1].title, "Restore Default Settings");
+    EXPECT_NE(popups_->shown[1].text.find("could not be removed"), std::string::npos);
+    EXPECT_EQ(Quit, 0) << "the program keeps running";
+    QDir(path).removeRecursively();
+}
+
+TEST_F(Saved_settings_test, APanelsPositionIsSavedAndAppliedUnlessNeverSaved) {
+    ASSERT_EQ(Start(), 0);
+    const int panel = NewPanel(0, "Balloon");
+    QWidget* w = Panel_widget(panel);
+    for (const char* name : {"top", "left"}) {
+        auto* field = new QSpinBox(w);
+        field->setObjectName(name);
+        field->setRange(-100000, 100000);
+    }
+    w->move(30, 40);
+    EXPECT_EQ(Save_panel_with_position(panel, "top", "left", Index_balloon), 0);
+    EXPECT_EQ(GetCtrlInt(panel, "top"), 40);
+    EXPECT_EQ(GetCtrlInt(panel, "left"), 30);
+
+    w->move(300, 400);
+    Recall_panel(panel, Index_balloon);
+    Apply_saved_position(panel, "top", "left");
+    EXPECT_EQ(w->pos(), QPoint(30, 40));
+
+    SetCtrlVal(panel, "top", 0);
+    SetCtrlVal(panel, "left", 0);
+    Apply_saved_position(panel, "top", "left");
+    EXPECT_EQ(w->pos(), QPoint(30, 40)) << "never saved: the form's position stays";
+    DiscardPanel(panel);
+}
+
+// A child process saves the live panel over and over, alternating two
+// favourites lists, and is killed at random moments: the settings file is
+// always one whole save or the other.
+TEST_F(Saved_settings_test, KilledWhileSavingTheFileIsOldOrNew) {
+    ASSERT_EQ(Start(), 0);
+    const QString path = QString::fromStdString(Settings_file());
+    auto snapshot = [&](const char* label) {
+        DeleteListItem(PanelLive, lp::Favorites, 1, -1);
+        InsertListItem(PanelLive, lp::Favorites, 1, label,
+                       QString("http://127.0.0.1:9/auto/tessaly/98368?METAR=1&STATION=KPAQ"));
+        EXPECT_EQ(Save_live_panel(), 0);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray a = snapshot("Alpha");
+    const QByteArray b = snapshot("Bravo");
+    ASSERT_NE(a, b);
+
+    std::mt19937 random(2024);
+    bool saw_a = false, saw_b = false;
+    for (int round = 0; round < 40; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(saved[0]);
+            for (unsigned i = 0;; ++i) {
+                DeleteListItem(PanelLive, lp::Favorites, 1, -1);
+                InsertListItem(PanelLive, lp::Favorites, 1, i % 2 ? "Alpha" : "Bravo",
+                               QString("http://127.0.0.1:9/auto/tessaly/98368?METAR=1&STATION=KPAQ"));
+                Save_live_panel();
+                if (write(saved[1], "s", 1) != 1) _exit(1);
+            }
+        }
+        close(saved[1]);
+        // Once the child is saving, it is killed within the next few saves.
+        char byte = 0;
+        pollfd first{saved[0], POLLIN, 0};
+        ASSERT_EQ(poll(&first, 1, 20000), 1) << "the child never saved";
+        ASSERT_EQ(read(saved[0], &byte, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(saved[0]);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "round " << round;
+        const QByteArray now = f.readAll();
+        ASSERT_TRUE(now == a || now == b) << "round " << round;
+        saw_a = saw_a || now == a;
+        saw_b = saw_b || now == b;
+    }
+    EXPECT_TRUE(saw_a && saw_b) << "the saves ran while the child was killed";
+}
+
+}  // namespace
