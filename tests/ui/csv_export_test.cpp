@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ TEST_F(Csv_export_test, EmptyFolderFallsBackToTheCsvFolderAndSettingsSurviveARes
     QDir().mkpath(other);
     popups_->file_answers.push_back(other.toStdString());
     Browse_createcsv();
+    // With NIMBREL_SHOT_DIR set, a picture of the panel for looking at it by eye.
+    const QString shots = qEnvironmentVariable("NIMBREL_SHOT_DIR");
+    if (!shots.isEmpty()) Panel_widget(PanelCsv)->grab().save(QDir(shots).filePath("csv_panel.png"));
     ASSERT_EQ(popups_->titles(), std::vector<std::string>{"Save text file to (file path directory)"});
     Close_csv_callback();
     EXPECT_LT(PanelCsv, 1);

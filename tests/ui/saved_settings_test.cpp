@@ -11,9 +11,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPoint>
-#include <QSpinBox>
-#include <QWidget>
 #include <chrono>
 #include <random>
 #include <string>
@@ -58,15 +55,11 @@ TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
     SetCtrlVal(PanelAlarm, Slot_ctrl(ap::Max, 1).c_str(), 97.5);
     SetCtrlVal(PanelAlarm, ap::Interval, 7);
     SetCtrlVal(PanelAlert, alert_panel::Severe_map, 3);
-    bool balloon_saved = false;
-    Set_exit_save(Index_balloon, [&] { balloon_saved = true; });
-
     Quit_program_callback();
-    Set_exit_save(Index_balloon, nullptr);
-    EXPECT_TRUE(balloon_saved);
     const QJsonObject saved = Saved_panels();
     for (int index : {3, 18, 5, 6, 8, 9, 11, 17})
         EXPECT_TRUE(saved.contains(QString::number(index))) << index;
+    EXPECT_EQ(saved.contains("16"), PanelBalloon >= 1) << "the balloon only while it is loaded";
 
     // After the quit flag nothing is written any more.
     const QByteArray before = QJsonDocument(saved).toJson();
@@ -132,30 +125,34 @@ TEST_F(Saved_settings_test, RestoreDefaultsThatCannotRemoveTheFileSaysSoAndRunsO
     QDir(path).removeRecursively();
 }
 
-TEST_F(Saved_settings_test, APanelsPositionIsSavedAndAppliedUnlessNeverSaved) {
+// Settings that no save of the program wrote: wrong kinds, huge numbers,
+// negative indices, and a file of 10 MB.
+TEST_F(Saved_settings_test, OddSettingsFilesStartWithSaneValues) {
+    QDir(data_->path()).mkpath("data");
+    auto write_settings = [&](const QByteArray& bytes) {
+        QFile f(Data_file("setup.bin"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    QByteArray favourites = R"([["Home location", null])";
+    for (int i = 0; i < 20; ++i) favourites += R"(, ["F", 1e308], ["G", "ftp://x/"])";
+    write_settings(R"({"panels": {"-4": {"favorites": 3}, "1": {"zip": "85377"},
+        "6": {"favorites": {"items": )" + favourites + R"(], "index": -7},
+              "station_selector": {"items": [["x", 1e300]], "index": 0}},
+        "14": {"interval": 1e300, "directory": ""}}})");
     ASSERT_EQ(Start(), 0);
-    const int panel = NewPanel(0, "Balloon");
-    QWidget* w = Panel_widget(panel);
-    for (const char* name : {"top", "left"}) {
-        auto* field = new QSpinBox(w);
-        field->setObjectName(name);
-        field->setRange(-100000, 100000);
-    }
-    w->move(30, 40);
-    EXPECT_EQ(Save_panel_with_position(panel, "top", "left", Index_balloon), 0);
-    EXPECT_EQ(GetCtrlInt(panel, "top"), 40);
-    EXPECT_EQ(GetCtrlInt(panel, "left"), 30);
+    EXPECT_EQ(GetNumListItems(PanelLive, lp::Favorites), 9);
+    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(Update_fav_flag[slot], 0) << "nothing fetched";
+    EXPECT_EQ(Live_station_no, 1);
+    EXPECT_GE(Csv_file_timer, 0);
+    EXPECT_LE(Csv_file_timer, 60);
+    Stop();
 
-    w->move(300, 400);
-    Recall_panel(panel, Index_balloon);
-    Apply_saved_position(panel, "top", "left");
-    EXPECT_EQ(w->pos(), QPoint(30, 40));
-
-    SetCtrlVal(panel, "top", 0);
-    SetCtrlVal(panel, "left", 0);
-    Apply_saved_position(panel, "top", "left");
-    EXPECT_EQ(w->pos(), QPoint(30, 40)) << "never saved: the form's position stays";
-    DiscardPanel(panel);
+    write_settings(QByteArray(10 * 1024 * 1024, '{'));
+    Reset_records();
+    ASSERT_EQ(Start(), 0);
+    EXPECT_TRUE(QFile::exists(Data_file("setup.bin.damaged"))) << "kept aside, never overwritten";
+    EXPECT_EQ(GetNumListItems(PanelLive, lp::Favorites), 1);
 }
 
 // A child process saves the live panel over and over, alternating two

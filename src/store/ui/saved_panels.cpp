@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QWidget>
-#include <map>
 #include <string>
 
 #include "alerts/ui/alerts.h"
@@ -12,18 +10,12 @@
 #include "base/popups.h"
 #include "base/shell.h"
 #include "brand/ui/brand.h"
-#include "platform/controls.h"
 #include "platform/panel_handles.h"
-#include "platform/panels.h"
 #include "platform/panel_state.h"
 #include "store/settings_index.h"
+#include "tray/ui/balloon.h"
 
 namespace {
-
-std::map<int, std::function<void()>>& Exit_saves() {
-    static std::map<int, std::function<void()>> saves;
-    return saves;
-}
 
 QString Settings_path() { return QString::fromStdString(Settings_file()); }
 
@@ -50,25 +42,6 @@ int Save_panel(int panel, int index) {
 }
 
 int Recall_panel(int panel, int index) { return RecallPanelState(panel, Settings_path(), index); }
-
-void Set_exit_save(int index, std::function<void()> save) {
-    if (save) Exit_saves()[index] = std::move(save);
-    else Exit_saves().erase(index);
-}
-
-int Save_panel_with_position(int panel, const char* top_field, const char* left_field, int index) {
-    QWidget* w = Panel_widget(panel);
-    if (!w) return -1;
-    SetCtrlVal(panel, top_field, w->y());
-    SetCtrlVal(panel, left_field, w->x());
-    return Save_panel(panel, index);
-}
-
-void Apply_saved_position(int panel, const char* top_field, const char* left_field) {
-    QWidget* w = Panel_widget(panel);
-    const int top = GetCtrlInt(panel, top_field), left = GetCtrlInt(panel, left_field);
-    if (w && Saved_position_applies(top, left)) w->move(left, top);
-}
 
 int Recall_icon_panel() {
     // Start-up loads the drawing area first, and it is read only when not loaded.
@@ -98,9 +71,11 @@ int Save_live_panel() { return Save_panel(PanelLive, Index_live); }
 
 void Save_active_panels() {
     for (int index : Exit_save_order) {
-        const auto hook = Exit_saves().find(index);
-        if (hook != Exit_saves().end()) hook->second();
-        else Save_panel(Panel_of(index), index);
+        if (index == Index_balloon) {
+            if (!Shell().Quitting()) Save_balloon_panel();
+        } else {
+            Save_panel(Panel_of(index), index);
+        }
     }
 }
 

@@ -3,23 +3,12 @@
 // own index (store/settings_index.h). Once a quit path has set the quit flag
 // nothing is saved any more: restoring the defaults must leave the settings
 // file removed. Main thread only.
-#include <functional>
 
 // The panel's state saved or restored under `index`. A save after the quit
 // flag, or of a panel that is not loaded, writes nothing and returns a
 // negative number. A restore gives RecallPanelState's result.
 int Save_panel(int panel, int index);
 int Recall_panel(int panel, int index);
-
-// A panel that keeps its own window position in two numeric fields (the
-// balloon panel): saving copies its position into them first; applying moves
-// it there unless both are 0 (never saved), when it keeps its form's position.
-int Save_panel_with_position(int panel, const char* top_field, const char* left_field, int index);
-void Apply_saved_position(int panel, const char* top_field, const char* left_field);
-
-// How a panel whose handle lives elsewhere (the balloon panel, 16) saves
-// itself in the exit save; nullptr: nothing is saved under that index.
-void Set_exit_save(int index, std::function<void()> save);
 
 // Start-up's reads: each panel's state, then what is derived from it again.
 // The tray-icon drawing area (17) is loaded before its read would happen, so
@@ -36,7 +25,8 @@ int Recall_maps_panel();
 int Save_live_panel();
 
 // The exit save: main window, maps, radar, live, US advisories, local
-// advisories, alarms, balloon panel, tray-icon drawing area, in that order.
+// advisories, alarms, balloon panel (with its position; nothing while it is
+// not loaded), tray-icon drawing area, in that order.
 void Save_active_panels();
 
 // The restore-defaults command: after the confirmation, removes "setup.bin"
