@@ -49,3 +49,5 @@ bool CVI_PlaySound(const std::string& wave_file) {
     effect->play();
     return true;
 }
+
+void CVI_StopCurrentSound() { Sound()->stop(); }

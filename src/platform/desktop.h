@@ -19,3 +19,5 @@ bool LaunchExecutable(const std::string& program, const std::vector<std::string>
 // the new one is then dropped. No audio device means silence. Returns true when
 // the sound was started.
 bool CVI_PlaySound(const std::string& wave_file);
+// Stops the sound being played, if any.
+void CVI_StopCurrentSound();

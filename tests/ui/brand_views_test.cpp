@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "feed/records.h"
 #include "platform/browser_view.h"
 #include "platform/controls.h"
+#include "platform/desktop.h"
 #include "platform/panel_handles.h"
 #include "platform/panels.h"
 #include "shell_fixture.h"
@@ -181,4 +183,31 @@ TEST_F(Brand_views, NothingLoadsWhileTheWindowIsHidden) {
     Choose(PanelMaps, maps_panel::Country, 4);
     Update_nexrad(0);
     EXPECT_EQ(Webmap()->Address(), before);
+    auto* banner = qobject_cast<BrowserView*>(Ctrl(PanelBanner, brand_controls::Browser));
+    ASSERT_NE(banner, nullptr);
+    const QUrl banner_before = banner->Address();
+    Update_banner();
+    Update_logo();
+    EXPECT_EQ(banner->Address(), banner_before);
+}
+
+TEST_F(Brand_views, BrandIconIsKeptOnlyFromALoadedView) {
+    const QString kept = QDir(data_->path()).filePath("icons/icon.bmp");
+    QFile::remove(kept);
+    // The brand-icon view shows nothing (its page never loaded): no file.
+    EXPECT_EQ(Get_brandicon_data(), 0);
+    EXPECT_FALSE(QFile::exists(kept));
+
+    // A kept icon from an earlier run is spread over the panels.
+    QDir().mkpath(QFileInfo(kept).path());
+    QImage red(24, 24, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(kept, "BMP"));
+    EXPECT_EQ(Load_brandicon_data(), 0);
+    for (int panel : {PanelLive, PanelMaps, PanelRadar}) {
+        auto* label = qobject_cast<QLabel*>(Ctrl(panel, brand_controls::Brand_icon));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red)) << panel;
+    }
+    CVI_StopCurrentSound();  // nothing playing: nothing happens
 }
