@@ -19,8 +19,9 @@
 
 namespace {
 
-// Larger files are not brand preferences; reading stops there.
-constexpr qint64 Brand_file_limit = 16 * 1024 * 1024;
+// A brand file holds a few dozen lines; of a larger file only this much is
+// read, so that a damaged download cannot hold up the window.
+constexpr qint64 Brand_file_limit = 1024 * 1024;
 
 void Show_title() {
     QWidget* main = Panel_widget(PanelMenu);
