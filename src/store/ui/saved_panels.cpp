@@ -49,7 +49,11 @@ int Recall_icon_panel() {
     return No_saved_state;
 }
 
-int Recall_radar_panel() { return Recall_panel(PanelRadar, Index_radar); }
+int Recall_radar_panel() {
+    const int result = Recall_panel(PanelRadar, Index_radar);
+    Get_radar();
+    return result;
+}
 
 int Recall_alert_panel() { return Recall_panel(PanelAlert, Index_alert); }
 
@@ -65,7 +69,11 @@ int Recall_alarm_panel() {
 
 int Recall_menu_panel() { return Recall_panel(PanelMenu, Index_menu); }
 
-int Recall_maps_panel() { return Recall_panel(PanelMaps, Index_maps); }
+int Recall_maps_panel() {
+    const int result = Recall_panel(PanelMaps, Index_maps);
+    Get_map();
+    return result;
+}
 
 int Save_live_panel() { return Save_panel(PanelLive, Index_live); }
 

@@ -10,7 +10,8 @@
 int Save_panel(int panel, int index);
 int Recall_panel(int panel, int index);
 
-// Start-up's reads: each panel's state, then what is derived from it again.
+// Start-up's reads: each panel's state, then what is derived from it again
+// (the maps and radar choices, the alarm limits).
 // The tray-icon drawing area (17) is loaded before its read would happen, so
 // its read does nothing; the picture is drawn afresh at every tick.
 int Recall_icon_panel();
