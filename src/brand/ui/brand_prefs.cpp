@@ -42,6 +42,7 @@ void Show_buy_button(const Brand_parse_outcome& outcome) {
                          [] { Open_web_address(BrandData.buy_button_url.str()); });
     }
     button->setText(From_bytes(outcome.buy_button_label));
+    button->setToolTip(From_bytes(outcome.buy_button_label));
     button->setVisible(outcome.buy_button_shown);
 }
 
