@@ -2,6 +2,7 @@
 // keeping the brand in force), the condition strip, the web image view's
 // progress and the maps and radar views' lists and addresses.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -27,6 +28,9 @@
 #include "platform/panel_handles.h"
 #include "platform/panels.h"
 #include "shell_fixture.h"
+#include "support/event_wait.h"
+#include "ui/local_http_server.h"
+#include "base/config.h"
 
 namespace {
 
@@ -210,4 +214,36 @@ TEST_F(Brand_views, BrandIconIsKeptOnlyFromALoadedView) {
         EXPECT_EQ(label->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red)) << panel;
     }
     CVI_StopCurrentSound();  // nothing playing: nothing happens
+}
+
+TEST_F(Brand_views, BrokenMapsLeaveTheViewBlank) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.Listening());
+    if (!Panel_visible(PanelMenu)) DisplayPanel(PanelMenu);
+    // The classic one-pixel GIF, cut short.
+    const QByteArray gif = QByteArray::fromHex(
+        "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+    Canned_response truncated;
+    truncated.content_type = "image/gif";
+    truncated.body = gif.left(20);
+    Canned_response huge;
+    huge.content_type = "image/gif";
+    huge.body = QByteArray(20 * 1024 * 1024, 'x');
+    server.Serve("/data/640x480/2xne_st.gif", truncated);
+    server.Serve("/data/640x480/2xne_wc.gif", huge);
+    Map_server = server.Url("").toString().toStdString();
+    const int northeast = 1;
+    struct Case {
+        int map_type;  // st: truncated, wc: 20 MB, hi: 404
+    } cases[] = {{0}, {1}, {2}};
+    for (const Case& c : cases) {
+        Choose(PanelMaps, maps_panel::Region, northeast);
+        Choose(PanelMaps, maps_panel::Map_type, c.map_type);
+        EXPECT_TRUE(Webmap()->isHidden()) << c.map_type;
+        ASSERT_TRUE(Run_until([] { return !Webmap()->Loading(); }, 30000)) << c.map_type;
+        QApplication::processEvents();
+        EXPECT_FALSE(Webmap()->isHidden()) << c.map_type;
+        EXPECT_NE(Webmap()->Showing(), BrowserView::Shown::Image) << c.map_type;
+        EXPECT_NE(Webmap()->Showing(), BrowserView::Shown::Animation) << c.map_type;
+    }
 }
