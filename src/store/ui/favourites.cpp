@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QObject>
 #include <QPalette>
 #include <QString>
@@ -73,6 +75,15 @@ void Take_slot(int slot, std::string_view title, std::string_view address) {
     Fav_url[slot] = address;
     FavData[slot] = StationData{};
     Fav_bytes[slot] = 0;
+}
+
+// A name longer than its readout ends in "..." (the tooltip has it whole).
+void Show_name(int slot) {
+    const char* name = lp::Live_fav_display[slot];
+    auto* label = qobject_cast<QLabel*>(Ctrl(PanelLive, name));
+    if (!label) return SetCtrlVal(PanelLive, name, Fav_title[slot].view());
+    label->setText(label->fontMetrics().elidedText(From_bytes(Fav_title[slot].view()),
+                                                   Qt::ElideRight, label->width()));
 }
 
 void Connect_button(const char* name, int (*handler)()) {
@@ -174,7 +185,7 @@ void Update_fav_list() {
         const std::string address =
             To_bytes(GetValueFromIndex(PanelLive, lp::Favorites, slot).toString());
         Take_slot(slot, label, address);
-        SetCtrlVal(PanelLive, lp::Live_fav_display[slot], Fav_title[slot].view());
+        Show_name(slot);
         Set_ctrl_tooltip(PanelLive, lp::Live_fav_display[slot], Fav_title[slot].view());
     }
     Set_ctrl_visible(PanelLive, lp::Favorites_hint, count <= 1);
