@@ -22,6 +22,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/shell_state.h"
 #include "base/data_dirs.h"
+#include "brand/maps.h"
+#include "brand/ui/brand_controls.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
 #include "platform/controls.h"
@@ -55,6 +57,8 @@ TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
     SetCtrlVal(PanelAlarm, Slot_ctrl(ap::Max, 1).c_str(), 97.5);
     SetCtrlVal(PanelAlarm, ap::Interval, 7);
     SetCtrlVal(PanelAlert, alert_panel::Severe_map, 3);
+    SetCtrlVal(PanelMaps, maps_panel::Animate, 1);
+    SetCtrlVal(PanelRadar, radar_panel::Animate, 1);
     Quit_program_callback();
     const QJsonObject saved = Saved_panels();
     for (int index : {3, 18, 5, 6, 8, 9, 11, 17})
@@ -69,6 +73,8 @@ TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
 
     Stop();
     Reset_records();
+    Maps.Animate_maps = 0;
+    Radar_view.Animate_radar = 0;
     ASSERT_EQ(Start(), 0);
     ASSERT_EQ(GetNumListItems(PanelLive, lp::Favorites), 2);
     EXPECT_EQ(Fav_title[1], "Harbour");
@@ -76,6 +82,8 @@ TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
     EXPECT_DOUBLE_EQ(GetCtrlNumber(PanelAlarm, Slot_ctrl(ap::Max, 1).c_str()), 97.5);
     EXPECT_EQ(Alarm_timer, 7);
     EXPECT_EQ(GetCtrlInt(PanelAlert, alert_panel::Severe_map), 3);
+    EXPECT_EQ(Maps.Animate_maps, 1) << "the maps choices are read again";
+    EXPECT_EQ(Radar_view.Animate_radar, 1);
 }
 
 TEST_F(Saved_settings_test, StationSelectorOutsideTheRowsFallsBackToOne) {
