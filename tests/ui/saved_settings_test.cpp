@@ -32,6 +32,7 @@
 #include "shell_fixture.h"
 #include "store/settings_index.h"
 #include "store/ui/store.h"
+#include "tray/ui/balloon.h"
 
 namespace lp = live_panel;
 namespace ap = alarm_panel;
@@ -115,6 +116,10 @@ TEST_F(Saved_settings_test, RestoreDefaultsRemovesTheFileAndQuitsWithoutSaving) 
     EXPECT_EQ(Quit, 1);
     Save_active_panels();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Settings_file()))) << "no exit save";
+    Apply_balloon_options(1, 0);  // the balloon's own saves: none either
+    Balloon_callback(PanelBalloon, Balloon_lost_focus);
+    Balloon_callback(PanelBalloon, Balloon_close);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Settings_file()))) << "no balloon save";
 }
 
 TEST_F(Saved_settings_test, RestoreDefaultsThatCannotRemoveTheFileSaysSoAndRunsOn) {

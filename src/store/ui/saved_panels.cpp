@@ -80,7 +80,7 @@ int Save_live_panel() { return Save_panel(PanelLive, Index_live); }
 void Save_active_panels() {
     for (int index : Exit_save_order) {
         if (index == Index_balloon) {
-            if (!Shell().Quitting()) Save_balloon_panel();
+            Save_balloon_panel();
         } else {
             Save_panel(Panel_of(index), index);
         }

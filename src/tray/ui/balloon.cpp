@@ -11,6 +11,7 @@
 
 #include "alerts/ui/alerts.h"
 #include "base/data_dirs.h"
+#include "base/shell.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
 #include "platform/panel_state.h"
@@ -109,7 +110,7 @@ int Recall_balloon_panel() {
 
 int Save_balloon_panel() {
     QWidget* w = Panel_widget(PanelBalloon);
-    if (!w) return -1;
+    if (!w || Shell().Quitting()) return -1;
     SetCtrlVal(PanelBalloon, balloon::Top, w->geometry().y());
     SetCtrlVal(PanelBalloon, balloon::Left, w->geometry().x());
     return SavePanelState(PanelBalloon, Settings_path(), Balloon_state_index);

@@ -17,7 +17,7 @@ enum Balloon_event {
 // result of the restore (No_saved_state when nothing was saved).
 int Recall_balloon_panel();
 // Copies the balloon's position into its state and saves it. Nothing when it
-// is not loaded (returns -1).
+// is not loaded or the program is quitting (returns -1).
 int Save_balloon_panel();
 // Moves the balloon to its restored position, unless none was ever saved.
 void Get_balloon_settings();
