@@ -1,0 +1,34 @@
+#pragma once
+// The real program against the sample service, each started as its own
+// process: the service on a free loopback port, the program with its data
+// folder in a temporary directory and every server address pointing at the
+// service.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+class Service_program : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes data/setup.bin with these saved panels ({"1": {...}, ...}).
+    void Seed_settings(const QJsonObject& panels);
+    // Starts the program; `extra` is added to its environment.
+    void Launch(const QProcessEnvironment& extra = QProcessEnvironment());
+    // GET of the service's control address "/_control/<command>"; its body.
+    QByteArray Control(const QString& command);
+    // What the program said on standard error so far, for a failure's message.
+    std::string Program_said();
+
+    QString Data_path(const QString& relative) const;
+
+    QTemporaryDir data_;
+    QString base_;  // "http://127.0.0.1:<port>"
+    QProcess service_, program_;
+};
