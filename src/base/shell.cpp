@@ -13,6 +13,8 @@ public:
     void Download_favorites(int) override {}
     bool Quitting() override { return false; }
     void Quit_without_saving() override {}
+    void Get_latest_version() override {}
+    void Quit_program() override {}
 };
 
 Idle_shell Idle;

@@ -26,6 +26,12 @@ public:
     virtual bool Quitting() = 0;
     // Ends the program at the main loop's next turn without the exit save.
     virtual void Quit_without_saving() = 0;
+    // Requests a download of the version file (nothing while one is under way
+    // or offline).
+    virtual void Get_latest_version() = 0
+    // Ends the program the way the exit command does (the window hidden, the
+    // panels saved, the main loop ended).
+    virtual void Quit_program() = 0
 };
 
 // The installed services; before start-up installs them (and in tests that

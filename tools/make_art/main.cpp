@@ -4,6 +4,10 @@
 // code (no dates, no random numbers), so two runs give the same bytes.
 //
 //   nimbrel_make_art --art <resources/art> --out <program dir> [--sheet <png>]
+//                    [--hicolor <dir>]
+//
+// --hicolor also draws the program's icon at each size of the desktop's icon
+// theme, as <dir>/<N>x<N>/apps/nimbrel.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -24,8 +28,10 @@ namespace {
 constexpr unsigned kSoundRate = 22050;
 constexpr int kProgramPngSize = 256;
 
+constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 struct Options {
-    std::string art, out, sheet;
+    std::string art, out, sheet, hicolor;
 };
 
 bool Parse_options(int argc, char** argv, Options& o) {
@@ -34,6 +40,7 @@ bool Parse_options(int argc, char** argv, Options& o) {
         if (key == "--art") o.art = value;
         else if (key == "--out") o.out = value;
         else if (key == "--sheet") o.sheet = value;
+        else if (key == "--hicolor") o.hicolor = value;
         else return false;
     }
     return argc % 2 == 1 && !o.art.empty() && !o.out.empty();
@@ -67,6 +74,20 @@ bool Make_program_png(const std::string& dir) {
     return true;
 }
 
+// Each size drawn on its own pixel grid, not scaled down from a large one, so
+// that the small sizes stay crisp.
+bool Make_theme_icons(const std::string& dir) {
+    for (int size : kThemeIconSizes) {
+        const std::string folder =
+            dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        if (!QDir().mkpath(QString::fromStdString(folder))) return Fail("cannot create " + folder);
+        const std::string path = folder + "/nimbrel.png";
+        if (!Draw_icon(Draw_nimbrel, size).save(QString::fromStdString(path), "PNG"))
+            return Fail("cannot write " + path);
+    }
+    return true;
+}
+
 bool Make_conditions(const std::vector<Art_line>& conditions, const std::string& dir) {
     for (const Art_line& c : conditions) {
         QImage picture;
@@ -94,6 +115,7 @@ bool Run(const Options& o) {
         !Put(sounds_dir + "/chirp.wav", Wav_bytes(Chirp_samples(kSoundRate), kSoundRate))) {
         return false;
     }
+    if (!o.hicolor.empty() && !Make_theme_icons(o.hicolor)) return false;
     if (!o.sheet.empty() && !Render_contact_sheet(o.out, icons, conditions, o.sheet, error)) {
         return Fail(error);
     }
@@ -107,7 +129,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse_options(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: nimbrel_make_art --art <art dir> --out <program dir> [--sheet <png>]\n");
+                     "usage: nimbrel_make_art --art <art dir> --out <program dir> [--sheet <png>] "
+                     "[--hicolor <dir>]\n");
         return 2;
     }
     return Run(options) ? 0 : 1;

@@ -1,6 +1,6 @@
 #pragma once
 // Control names of the application shell's panels: the main window, the status
-// strip, the browser panels and the about panel.
+// strip, and the browser panels.
 
 namespace menu_panel {
 constexpr const char* View_scroll = "view_scroll";
@@ -20,9 +20,3 @@ namespace browser_panel {
 constexpr const char* Browser = "browser";
 }
 
-
-namespace about_panel {
-constexpr const char* Version = "version";            // whole number, e.g. 100
-constexpr const char* Last_version = "last_version";  // e.g. 1.00
-constexpr const char* Close = "close";
-}  // namespace about_panel

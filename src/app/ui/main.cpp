@@ -3,9 +3,14 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
 
 #include "app/ui/startup.h"
 #include "base/popups.h"
+#include "links/command_line.h"
+#include "links/print_feed.h"
 #include "platform/qt_popups.h"
 
 namespace {
@@ -18,9 +23,33 @@ bool Has_display() {
     return (x && *x) || (wayland && *wayland);
 }
 
+// Options that answer and end at once, without a display. -1: none; the
+// program starts.
+int Answer_command_line(const Command_line& line) {
+    switch (line.action) {
+        case Command_line::Run: return -1;
+        case Command_line::Help: std::fputs(Help_text().c_str(), stdout); return 0;
+        case Command_line::Version: std::fputs(Version_text().c_str(), stdout); return 0;
+        case Command_line::Bad: std::fprintf(stderr, "nimbrel: %s\n", line.error.c_str()); return 2;
+        case Command_line::Print_feed: {
+            const Printed_feed printed = Print_feed(line.file, std::time(nullptr));
+            if (!printed.ok) {
+                std::fprintf(stderr, "%s\n", printed.error.c_str());
+                return 2;
+            }
+            std::fwrite(printed.json.data(), 1, printed.json.size(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int answered =
+        Answer_command_line(Read_command_line(std::vector<std::string>(argv + 1, argv + argc)));
+    if (answered >= 0) return answered;
     if (!Has_display()) {
         std::fprintf(stderr,
                      "nimbrel: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY "
@@ -29,6 +58,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
+    QApplication::setDesktopFileName(QStringLiteral("org.nimbrel.Nimbrel"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Feeds, settings and the CSV file use '.' for decimals whatever the
     // user's locale.

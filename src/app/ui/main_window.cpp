@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "app/ui/app_panels.h"
 #include "app/ui/scheduler.h"
@@ -19,6 +20,8 @@
 #include "feed/ui/location_commands.h"
 #include "feed/ui/location_settings.h"
 #include "feed/ui/settings_controls.h"
+#include "links/ui/links.h"
+#include "links/ui/program_controls.h"
 #include "platform/panel_handles.h"
 #include "platform/panels.h"
 #include "platform/tray.h"
@@ -153,5 +156,8 @@ void Connect_settings_panel() {
         QObject::connect(apply, &QPushButton::clicked, [] { Location_callback(); });
     if (auto* close = panel->findChild<QPushButton*>(settings_panel::Close))
         QObject::connect(close, &QPushButton::clicked, [] { Close_settings(); });
+    if (auto* help = panel->findChild<QToolButton*>(settings_lock::Help))
+        QObject::connect(help, &QToolButton::clicked,
+                         [] { Lock_help(PanelSettings, settings_lock::Help); });
     Connect_location_settings_fields();
 }

@@ -9,6 +9,9 @@
 #include "display/ui/net_controls.h"
 #include "feed/ui/list_controls.h"
 #include "feed/ui/settings_controls.h"
+#include "links/ui/about_controls.h"
+#include "links/ui/links_catalogue.h"
+#include "links/ui/program_controls.h"
 #include "store/ui/csv_controls.h"
 #include "tray/balloon_controls.h"
 
@@ -24,7 +27,8 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {status_strip::Alarm_text, "QLabel"},
           {status_panel::Warning_picture, "QLabel"},
           {status_panel::Alarm_picture, "QLabel"},
-          {brand_controls::Progress, "QProgressBar"}}},
+          {brand_controls::Progress, "QProgressBar"},
+          {status_panel_upgrade::Indicator, "QToolButton"}}},
         {"webmap",
          {{browser_panel::Browser, "BrowserView"}, {brand_controls::Progress, "QProgressBar"}}},
         {"banner", {{browser_panel::Browser, "BrowserView"}}},
@@ -39,12 +43,11 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {settings_panel::Latitude, "QDoubleSpinBox"},
           {settings_panel::Longitude, "QDoubleSpinBox"},
           {settings_panel::Lock_lon_lat, "QCheckBox"},
+          {settings_lock::Help, "QToolButton"},
           {settings_panel::Apply, "QPushButton"},
           {settings_panel::Close, "QPushButton"}}},
-        {"about",
-         {{about_panel::Version, "QLabel"},
-          {about_panel::Last_version, "QLabel"},
-          {about_panel::Close, "QPushButton"}}},
+        {"about", About_declared_controls()},
+        {"program", Program_declared_controls()},
         {"units",
          {{units_panel::Temp_f, "QRadioButton"},
           {units_panel::Temp_c, "QRadioButton"},
@@ -93,21 +96,22 @@ const std::vector<Declared_panel>& Panel_catalogue() {
           {balloon::Alarm, "QLabel"},
           {balloon::Top, "QSpinBox"},
           {balloon::Left, "QSpinBox"}}},
-        {"live", Live_declared_controls()}, 
-        {"maps",
-         {{maps_panel::Country, "QComboBox"},
-          {maps_panel::Region, "QComboBox"},
-          {maps_panel::Map_type, "QComboBox"},
-          {maps_panel::Animate, "QCheckBox"},
-          {brand_controls::Brand_icon, "QLabel"}}},
-        {"radar",
-         {{radar_panel::Radar_kind, "QComboBox"},
-          {radar_panel::Animate, "QCheckBox"},
-          {radar_panel::Radregion, "QLineEdit"},
-          {radar_panel::Nexrad, "QLineEdit"},
-          {brand_controls::Brand_icon, "QLabel"},
-          {brand_controls::Brand_icon_left, "QLabel"}}},
-        {"alert", Alert_declared_controls()}, {"warning", Warning_declared_controls()},
+        {"live", With_link_buttons("live", Live_declared_controls())},
+        {"maps", With_link_buttons("maps",
+                                   {{maps_panel::Country, "QComboBox"},
+                                    {maps_panel::Region, "QComboBox"},
+                                    {maps_panel::Map_type, "QComboBox"},
+                                    {maps_panel::Animate, "QCheckBox"},
+                                    {brand_controls::Brand_icon, "QLabel"}})},
+        {"radar", With_link_buttons("radar",
+                                    {{radar_panel::Radar_kind, "QComboBox"},
+                                     {radar_panel::Animate, "QCheckBox"},
+                                     {radar_panel::Radregion, "QLineEdit"},
+                                     {radar_panel::Nexrad, "QLineEdit"},
+                                     {brand_controls::Brand_icon, "QLabel"},
+                                     {brand_controls::Brand_icon_left, "QLabel"}})},
+        {"alert", With_link_buttons("alert", Alert_declared_controls())},
+        {"warning", With_link_buttons("warning", Warning_declared_controls())},
         {"alarm", Alarm_declared_controls()}, {"iconselect", {}}, {"icon", {}},
     };
     return catalogue;

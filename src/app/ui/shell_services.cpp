@@ -19,6 +19,8 @@ public:
     void Drop_home_download() override { ::Drop_home_download(); }
     void Apply_units() override { Thermometer_range(); }
     void Resize_panel() override { ::Resize_panel(); }
+    void Get_latest_version() override { ::Get_latest_version(); }
+    void Quit_program() override { Quit_program_callback(); }
     void Select_home_favourite() override {
         if (GetNumListItems(PanelLive, live_panel::Favorites) > 0)
             SetCtrlIndex(PanelLive, live_panel::Favorites, 0);

@@ -1,6 +1,5 @@
 #pragma once
-// The shell's own state: the quit flag, the first-run mark, the program's
-// version numbers, the view on show, the toolbar and the scheduler's memory.
+// The shell's own state: the quit flag, the first-run mark, the view on show, the toolbar and the scheduler's memory.
 // One record, main thread only; each field is also reachable by its own name.
 #include "app/scheduler.h"
 #include "app/ui/views.h"
@@ -10,8 +9,6 @@ class QToolBar;
 struct Shell_state {
     int Quit = 0;
     int First_time_err = 0;
-    int Version = 0;
-    float Last_version = 0.0f;
     int Menu = View_live;  // the view to show
     int Menu_last = -1;    // the view shown now; -1 forces the next switch to redraw
     QToolBar* Main_toolbar = nullptr;
@@ -23,8 +20,6 @@ extern Shell_state Shell_data;
 
 inline int& Quit = Shell_data.Quit;
 inline int& First_time_err = Shell_data.First_time_err;
-inline int& Version = Shell_data.Version;
-inline float& Last_version = Shell_data.Last_version;
 inline int& Menu = Shell_data.Menu;
 inline int& Menu_last = Shell_data.Menu_last;
 inline QToolBar*& Main_toolbar = Shell_data.Main_toolbar;

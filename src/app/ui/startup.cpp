@@ -28,6 +28,7 @@
 #include "display/ui/readout.h"
 #include "feed/records.h"
 #include "feed/ui/search_list.h"
+#include "links/ui/about_controls.h"
 #include "links/ui/links.h"
 #include "platform/browser_view.h"
 #include "platform/config_loader.h"
@@ -127,6 +128,8 @@ void Load_child_panels() {
     PanelIcon = LoadPanel(PanelIconselect, QStringLiteral("icon"));
     Recall_icon_panel();
     Create_tray_icon_state();
+    Connect_upgrade_indicator();
+    Connect_link_buttons();
 }
 
 void Restore_settings_panels() {
@@ -177,6 +180,10 @@ QString Find_program_dir() {
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
     const QString beside = QCoreApplication::applicationDirPath();
     if (QFileInfo::exists(QDir(beside).filePath("menu.uir"))) return beside;
+    // Installed: <prefix>/bin/nimbrel and <prefix>/share/nimbrel, whatever
+    // prefix the files were installed under.
+    const QString installed = QDir::cleanPath(beside + QStringLiteral("/../share/nimbrel"));
+    if (QFileInfo::exists(QDir(installed).filePath("menu.uir"))) return installed;
     return QStringLiteral(NIMBREL_SHARE_DIR);
 }
 

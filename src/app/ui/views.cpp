@@ -48,6 +48,7 @@ const Menu_entry menu_entries[] = {
     {Item_about, "action_about", [](int) { About_menu(); }},
     {Item_brand_site, "action_brand_site", [](int) { Tessaly_menu(); }},
     {Item_service_site, "action_service_site", [](int) { Corvane_menu(); }},
+    {Item_faq, "action_faq", [](int) { Faq_callback(); }},
     {Item_units, "action_units", [](int) { Conversion_menu(); }},
     {Item_csv, "action_csv", [](int) { Csv_menu(); }},
     {Item_program, "action_program", [](int) { Program_menu(); }},

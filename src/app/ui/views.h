@@ -29,6 +29,7 @@ enum Menu_item_id {
     Item_find = 34,
     Item_home = 35,
     Item_restore = 36,
+    Item_faq = 37,
 };
 
 

@@ -21,6 +21,7 @@
 #include "display/ui/sun_moon_panel.h"
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
+#include "links/ui/links.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/panel_handles.h"
@@ -114,6 +115,7 @@ void Update_live_display() {
     Calc_sun_moon(Month, Day, Yyyy);
     SetCtrlVal(PanelLive, lp::Station_selector, Live_station_no);
     SetCtrlVal(PanelLive, lp::Location, Location_line());
+    Update_link_buttons();
     const bool current = Live_row_current();
     Update_favourite_buttons();
     if (current) Show_live_station(MesoData[Live_station_no]);

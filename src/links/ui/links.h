@@ -1,30 +1,110 @@
 #pragma once
 // Service links, the version check and the program options as the rest of the
-// program reaches them. Until their code is built these do little: the
-// version file comes from its default address.
+// program reaches them.
 #include <string>
 
-// Program options: start hidden, the update interval in minutes (0 for real
-// time), the options panel and its menu command.
+#include "base/text.h"
+#include "links/service_links.h"
+
+// ---- Program options ------------------------------------------------------
+
 struct Program_options {
-    int Start_hidden = 0;
-    int Update_timer = 15;
+    int Start_hidden = 0;   // 1: the main window stays hidden at start-up
+    int Update_timer = 15;  // refresh interval in minutes, 0 to 60; 0 is real time
+    int Run_startup = 0;    // 1: the program starts at logon
+    int Balloon_sw = 0;     // 1: the floating balloon panel is shown
+    int Balloon_top = 0;    // 1: the balloon stays above other windows
+    int PanelProgram = 0;   // the options panel while loaded
 };
 
 extern Program_options Options;
 
 inline int& Start_hidden = Options.Start_hidden;
 inline int& Update_timer = Options.Update_timer;
+inline int& Run_startup = Options.Run_startup;
+inline int& Balloon_sw = Options.Balloon_sw;
+inline int& Balloon_top = Options.Balloon_top;
+inline int& PanelProgram = Options.PanelProgram;
+
+// Loads the options panel when it is not loaded, restores its saved state and
+// reads it (Get_program). Returns the restore's result (No_saved_state on a
+// first run).
 int Recall_program_panel();
 void Discard_program_panel();
+// Menu command: restores the options panel and shows it.
 void Program_menu();
+// Reads the options into the globals (the interval kept within 0 to 60
+// minutes), takes the start-at-logon switch from the autostart entry when one
+// can be read, dims the on-top switch while the balloon is off, and applies
+// the balloon settings.
+void Get_program();
+// The panel's close button: reads the options, saves them, discards the panel.
+int Close_program(int panel, const char* control);
+void Save_program_panel();
+// The start-at-logon switch: writes the autostart entry at once.
+int Lauch_startup(int panel, const char* control);
 
-// Menu commands that open pages or panels.
-void About_menu();
+// The balloon panel shows the live conditions in a small floating window;
+// the options reach it here. `shown` 0 saves its place and closes it; 1 opens
+// it (at its saved place) and keeps it above other windows when `on_top` is 1.
+void Apply_balloon_options(int shown, int on_top);
+
+// The location settings' coordinate-lock help button: explains the lock.
+int Lock_help(int panel, const char* control);
+
+// ---- Service links --------------------------------------------------------
+
+// The inputs of the link addresses as they are now (brand, configuration,
+// location, live station, date, advisory map choice).
+Link_inputs Current_link_inputs();
+// Opens the page `link` names in the desktop's browser, when it has one.
+// Returns true when an address was handed to the browser.
+bool Open_service_link(Service_link link);
+// Wires the link buttons of the loaded panels to their pages.
+void Connect_link_buttons();
+// Dims every link button that has no page to open now. Run on each live
+// refresh and location change.
+void Update_link_buttons();
+
+void Open_tessaly_link();
 void Tessaly_menu();
 void Corvane_menu();
+// The brand's help page (url_faq) and buy page (buy_button_url).
+void Faq_callback();
+void Halvern_link();
 
-// Version check: the version file's address (the brand's url_update) and its
-// reader.
+// ---- Version check --------------------------------------------------------
+
+struct Upgrade_state {
+    int Version = 0;              // this program's version, e.g. 100
+    float Last_version = 0.0f;    // the newest version known to this build
+    float Latest = 0.0f;          // the newest version the version file names
+    Text<200> Latest_url;         // the download page the version file names
+};
+
+extern Upgrade_state Upgrade;
+
+inline int& Version = Upgrade.Version;
+inline float& Last_version = Upgrade.Last_version;
+inline float& Latest = Upgrade.Latest;
+inline Text<200>& Latest_url = Upgrade.Latest_url;
+
+// Where the version file is fetched from.
 std::string Url_update();
+// Reads the downloaded version file ("upgrade.txt" in the data folder): takes
+// the newest version and its download page; shows the status strip's upgrade
+// indicator when the version is newer and the about panel is closed, or the
+// version in the about panel while it is open. A missing or empty file changes
+// nothing.
 void Process_upgrade();
+// Sets up the status strip's upgrade indicator (hidden; a click opens the
+// about panel).
+void Connect_upgrade_indicator();
+// Menu command: the about panel, and a version check.
+void About_menu();
+void About_menu_callback();
+int Upgrade_panel(int panel, const char* control);
+int Close_about(int panel, const char* control);
+// The upgrade command: hides the indicator, opens the download page (when it
+// is a web address) and ends the program.
+int Upgrade_callback(int panel, const char* control);

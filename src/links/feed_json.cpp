@@ -1,0 +1,209 @@
+#include "links/feed_json.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "base/fixed_format.h"
+#include "base/missing.h"
+#include "base/url_value.h"
+#include "feed/records.h"
+
+namespace {
+
+// Writes one JSON object or array at a time, with two-space indents.
+class Json_writer {
+public:
+    std::string out;
+
+    void Open(const char* name, char bracket) {
+        Key(name);
+        out += bracket;
+        ++depth_;
+        first_ = true;
+    }
+    void Close(char bracket) {
+        --depth_;
+        if (!first_) Newline();
+        out += bracket;
+        first_ = false;
+    }
+    void Text(const char* name, std::string_view bytes) {
+        Key(name);
+        Quote(Text_as_utf8(bytes));
+    }
+    void Number(const char* name, float value) {
+        Key(name);
+        if (Reading_missing(value)) {
+            out += "null";
+            return;
+        }
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, written.ptr);
+    }
+    // With a fixed number of decimals: for values from trigonometry, whose
+    // last bits may differ between maths libraries.
+    void Fixed(const char* name, float value, int decimals) {
+        Key(name);
+        out += Reading_missing(value) ? std::string("null") : Fixed_text(value, decimals);
+    }
+    void Null(const char* name) {
+        Key(name);
+        out += "null";
+    }
+    void Whole(const char* name, long long value) {
+        Key(name);
+        out += std::to_string(value);
+    }
+
+private:
+    void Newline() {
+        out += '\n';
+        out.append(static_cast<std::size_t>(2 * depth_), ' ');
+    }
+    // Starts the next member: its comma, line and name (none inside arrays).
+    void Key(const char* name) {
+        if (depth_ > 0) {
+            if (!first_) out += ',';
+            Newline();
+        }
+        first_ = false;
+        if (name) {
+            Quote(name);
+            out += ": ";
+        }
+    }
+    void Quote(std::string_view text) {
+        out += '"';
+        for (char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (byte < 0x20 || byte == 0x7f) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+                out += escape;
+            } else {
+                out += c;
+            }
+        }
+        out += '"';
+    }
+
+    int depth_ = 0;
+    bool first_ = true;
+};
+
+void Write_station(Json_writer& j, const char* name, const StationData& s) {
+    j.Open(name, '{');
+    j.Text("id", s.id.view());
+    j.Text("city", s.city.view());
+    j.Text("neighborhood", s.neighborhood.view());
+    j.Text("url", s.url.view());
+    j.Text("url_text", s.url_text.view());
+    j.Text("date_text", s.date_text.view());
+    j.Text("time_text", s.time_text.view());
+    if (s.obs_time == No_obs_time) j.Null("obs_time");
+    else j.Whole("obs_time", s.obs_time);
+    j.Fixed("age_hours", s.age_hours, 4);
+    j.Number("lat", s.lat);
+    j.Number("lon", s.lon);
+    j.Fixed("distance", s.distance, 3);
+    j.Fixed("distance_mi", s.distance_mi, 3);
+    j.Number("temp", s.temp);
+    j.Number("temp_f", s.temp_f);
+    j.Number("dewpoint", s.dewpoint);
+    j.Number("dewpoint_f", s.dewpoint_f);
+    j.Number("humidity", s.humidity);
+    j.Number("humidity_pct", s.humidity_pct);
+    j.Text("wind_dir_name", s.wind_dir_name.view());
+    j.Number("wind_dir", s.wind_dir);
+    j.Number("wind", s.wind);
+    j.Number("wind_mph", s.wind_mph);
+    j.Number("gust", s.gust);
+    j.Number("gust_mph", s.gust_mph);
+    j.Number("baro", s.baro);
+    j.Number("baro_in", s.baro_in);
+    j.Number("rain_rate", s.rain_rate);
+    j.Number("rain_rate_in", s.rain_rate_in);
+    j.Number("wind_chill", s.wind_chill);
+    j.Number("heat_index", s.heat_index);
+    j.Number("tz_hours", s.tz_hours);
+    j.Close('}');
+}
+
+void Write_location(Json_writer& j) {
+    j.Open("location", '{');
+    j.Text("city", City.view());
+    j.Text("state", State.view());
+    j.Text("country", Ctry.view());
+    j.Text("country_code", Country.view());
+    j.Text("zip", Zip.view());
+    j.Text("international", International.view());
+    j.Number("lat", Lat);
+    j.Number("lon", Lon);
+    j.Text("tz_name", TZName.view());
+    j.Text("nexrad", Nexrad.view());
+    j.Text("radar_region", Radregion.view());
+    j.Close('}');
+}
+
+void Write_conditions(Json_writer& j) {
+    j.Open("conditions", '{');
+    j.Text("station_id", Station_id.view());
+    j.Text("icon", Cicon.view());
+    j.Text("conditions", Cconds.view());
+    j.Text("date", Datestr.view());
+    j.Text("time", Timestr.view());
+    j.Whole("live_station_row", Live_station_no);
+    if (Live_station_no >= 1 && Live_station_no <= No_rows)
+        Write_station(j, "live_station", MesoData[Live_station_no]);
+    j.Close('}');
+}
+
+void Write_forecast(Json_writer& j) {
+    j.Open("forecast", '[');
+    for (int day = 1; day <= Forecast_days; ++day) {
+        if (Fday[day].empty()) continue;
+        j.Open(nullptr, '{');
+        j.Text("day", Fday[day].view());
+        j.Text("high", Fhi[day].view());
+        j.Text("low", Flo[day].view());
+        j.Text("icon", Ficon[day].view());
+        j.Text("conditions", Fconds[day].view());
+        j.Close('}');
+    }
+    j.Close(']');
+}
+
+void Write_almanac(Json_writer& j) {
+    j.Open("almanac", '{');
+    j.Number("average_high", ClimateData.average_high);
+    j.Number("average_low", ClimateData.average_low);
+    j.Number("record_high", ClimateData.record_high);
+    j.Whole("record_high_year", ClimateData.record_high_year);
+    j.Number("record_low", ClimateData.record_low);
+    j.Whole("record_low_year", ClimateData.record_low_year);
+    j.Text("month_precip", ClimateData.month_precip.view());
+    j.Text("year_precip", ClimateData.year_precip.view());
+    j.Close('}');
+}
+
+}  // namespace
+
+std::string Feed_records_json() {
+    Json_writer j;
+    j.Open(nullptr, '{');
+    Write_location(j);
+    Write_conditions(j);
+    Write_forecast(j);
+    Write_almanac(j);
+    j.Open("stations", '[');
+    for (int row = 1; row <= No_rows && row <= Max_rows; ++row) Write_station(j, nullptr, MesoData[row]);
+    j.Close(']');
+    j.Close('}');
+    j.out += '\n';
+    return j.out;
+}

@@ -1,0 +1,152 @@
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QSaveFile>
+#include <QString>
+#include <QWidget>
+#include <cstdlib>
+
+#include "base/data_dirs.h"
+#include "links/autostart_entry.h"
+#include "links/refresh_interval.h"
+#include "links/ui/links.h"
+#include "links/ui/program_controls.h"
+#include "platform/controls.h"
+#include "platform/panel_state.h"
+#include "platform/panels.h"
+
+Program_options Options;
+
+namespace {
+
+constexpr int Program_state_index = 13;
+
+QString Settings_path() { return QString::fromStdString(Settings_file()); }
+
+QString Autostart_path() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    return QString::fromStdString(Autostart_entry_path(config ? config : "", home ? home : ""));
+}
+
+// The running program's real path: links resolved, so the entry keeps
+// working from wherever the program was started.
+std::string Program_path() {
+    const QString path = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    return path.toStdString();
+}
+
+// The autostart entry as it is now; Unknown when it is missing or unreadable.
+Autostart_state Read_autostart() {
+    QFile file(Autostart_path());
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return Autostart_state::Unknown;
+    const QByteArray text = file.read(64 * 1024);
+    return Read_autostart_entry(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+// Writes the entry whole (its folder created first); a failure leaves the old
+// entry, and the next reading of the options shows what the entry says.
+bool Write_autostart(bool on) {
+    const QString path = Autostart_path();
+    const std::string text = Autostart_entry_text(Program_path(), on);
+    if (path.isEmpty() || text.empty()) return false;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.commit();
+}
+
+void Close_later(QWidget* panel) {
+    QMetaObject::invokeMethod(panel, [] { Close_program(PanelProgram, program_panel::Close); },
+                              Qt::QueuedConnection);
+}
+
+// The window's own close box acts as its Close button.
+class Close_box : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* panel = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Close || !panel || panel != Panel_widget(PanelProgram))
+            return false;
+        event->ignore();
+        Close_later(panel);
+        return true;
+    }
+};
+
+// Clicks only: a value restored from the settings file runs no handler.
+void On_click(int panel, const char* name, void (*handler)(int, const char*)) {
+    auto* button = qobject_cast<QAbstractButton*>(Ctrl(panel, name));
+    if (!button) return;
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [panel, name, handler] { handler(panel, name); });
+}
+
+void Connect_program_panel(int panel) {
+    QWidget* w = Panel_widget(panel);
+    if (!w) return;
+    w->installEventFilter(new Close_box(w));
+    On_click(panel, program_panel::Run_startup, [](int p, const char* c) { Lauch_startup(p, c); });
+    On_click(panel, program_panel::Balloon_sw, [](int, const char*) { Get_program(); });
+    On_click(panel, program_panel::Balloon_top, [](int, const char*) { Get_program(); });
+    if (auto* close = qobject_cast<QAbstractButton*>(Ctrl(panel, program_panel::Close)))
+        QObject::connect(close, &QAbstractButton::clicked, w, [w] { Close_later(w); });
+}
+
+}  // namespace
+
+int Recall_program_panel() {
+    if (PanelProgram < 1) {
+        PanelProgram = LoadPanel(0, QStringLiteral("program"));
+        if (PanelProgram < 1) return PanelProgram;
+        Connect_program_panel(PanelProgram);
+    }
+    const int result = RecallPanelState(PanelProgram, Settings_path(), Program_state_index);
+    Get_program();
+    return result;
+}
+
+void Discard_program_panel() { PanelProgram = DiscardPanel(PanelProgram); }
+
+void Program_menu() {
+    Recall_program_panel();
+    DisplayPanel(PanelProgram);
+}
+
+void Get_program() {
+    if (PanelProgram < 1 || !Panel_widget(PanelProgram)) return;
+    const Autostart_state entry = Read_autostart();
+    if (entry != Autostart_state::Unknown) {
+        Run_startup = entry == Autostart_state::On ? 1 : 0;
+        SetCtrlVal(PanelProgram, program_panel::Run_startup, Run_startup);
+    }
+    Update_timer = Clamp_update_timer(GetCtrlInt(PanelProgram, program_panel::Update_timer));
+    SetCtrlVal(PanelProgram, program_panel::Update_timer, Update_timer);
+    Start_hidden = GetCtrlInt(PanelProgram, program_panel::Start_hidden) ? 1 : 0;
+    Balloon_sw = GetCtrlInt(PanelProgram, program_panel::Balloon_sw) ? 1 : 0;
+    Set_ctrl_dimmed(PanelProgram, program_panel::Balloon_top, Balloon_sw == 0);
+    Balloon_top = GetCtrlInt(PanelProgram, program_panel::Balloon_top) ? 1 : 0;
+    Apply_balloon_options(Balloon_sw, Balloon_top);
+}
+
+void Save_program_panel() { SavePanelState(PanelProgram, Settings_path(), Program_state_index); }
+
+int Close_program(int, const char*) {
+    if (PanelProgram < 1 || !Panel_widget(PanelProgram)) return 0;
+    Get_program();
+    Save_program_panel();
+    Discard_program_panel();
+    return 0;
+}
+
+int Lauch_startup(int panel, const char* control) {
+    Run_startup = GetCtrlInt(panel, control) ? 1 : 0;
+    Write_autostart(Run_startup == 1);
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include <QAbstractButton>
+
+#include "alerts/ui/alert_controls.h"
+#include "base/config.h"
+#include "feed/records.h"
+#include "links/ui/link_controls.h"
+#include "links/ui/links.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/panel_handles.h"
+
+namespace {
+
+struct Link_button {
+    int* panel;
+    const char* control;
+    Service_link link;
+};
+
+const Link_button Link_buttons[] = {
+    {&PanelLive, link_buttons::Station, Service_link::Station},
+    {&PanelLive, link_buttons::Forecast, Service_link::Forecast},
+    {&PanelLive, link_buttons::Star, Service_link::Star},
+    {&PanelMaps, link_buttons::Maps, Service_link::Maps},
+    {&PanelRadar, link_buttons::Radar, Service_link::Radar},
+    {&PanelRadar, link_buttons::Radar_faq, Service_link::Radar_faq},
+    {&PanelAlert, link_buttons::Warning_map, Service_link::Warning_map},
+    {&PanelWarning, link_buttons::Severe, Service_link::Severe},
+};
+
+void Fill_brand_inputs(Link_inputs& in) {
+    in.url_base = Feed_server + "/";
+    in.include_us = 1;
+    in.url_faq = Server_address(Feed_server, "autoasp/tessaly/NimbrelFAQ.asp");
+    in.buy_button_url = Server_address(Brand_web_server, "inwestpa.html");
+}
+
+void Fill_live_station(Link_inputs& in) {
+    if (Live_station_no < 1 || Live_station_no > No_rows) return;
+    const StationData& live = MesoData[Live_station_no];
+    in.station_id = live.id.str();
+    in.station_lat = live.lat;
+    in.station_lon = live.lon;
+    in.station_url = live.url.str();
+}
+
+}  // namespace
+
+Link_inputs Current_link_inputs() {
+    Link_inputs in;
+    Fill_brand_inputs(in);
+    in.feed_server = Feed_server;
+    in.brand_web_server = Brand_web_server;
+    in.city = City.str();
+    in.state = State.str();
+    in.international = International.str();
+    in.tz_name = TZName.str();
+    Fill_live_station(in);
+    in.year = Yyyy;
+    in.month = Month;
+    in.day = Day;
+    in.map_choice = PanelAlert > 0 ? GetCtrlInt(PanelAlert, alert_panel::Severe_map) : 0;
+    return in;
+}
+
+bool Open_service_link(Service_link link) {
+    const std::string address = Service_link_address(link, Current_link_inputs());
+    if (address.empty()) return false;
+    return Open_web_address(address);
+}
+
+void Connect_link_buttons() {
+    for (const Link_button& b : Link_buttons) {
+        auto* button = qobject_cast<QAbstractButton*>(Ctrl(*b.panel, b.control));
+        if (!button) continue;
+        const Service_link link = b.link;
+        QObject::connect(button, &QAbstractButton::clicked, button, [link] {
+            // Checked again at the click: the inputs may have changed since
+            // the button was last dimmed.
+            if (!Open_service_link(link)) Update_link_buttons();
+        });
+    }
+    Update_link_buttons();
+}
+
+void Update_link_buttons() {
+    const Link_inputs in = Current_link_inputs();
+    for (const Link_button& b : Link_buttons)
+        if (*b.panel > 0)
+            Set_ctrl_dimmed(*b.panel, b.control, Service_link_address(b.link, in).empty());
+}
+
+void Open_tessaly_link() { Open_service_link(Service_link::Tessaly); }
+void Tessaly_menu() { Open_tessaly_link(); }
+void Corvane_menu() { Open_service_link(Service_link::Corvane_home); }
+void Faq_callback() { Open_service_link(Service_link::Faq); }
+void Halvern_link() { Open_service_link(Service_link::Buy); }

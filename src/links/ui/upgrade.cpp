@@ -1,0 +1,128 @@
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QMetaObject>
+#include <QStyle>
+#include <QToolButton>
+#include <QWidget>
+
+#include "base/data_dirs.h"
+#include "base/fixed_format.h"
+#include "base/shell.h"
+#include "links/ui/about_controls.h"
+#include "links/ui/links.h"
+#include "links/version_address.h"
+#include "links/version_file.h"
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
+
+Upgrade_state Upgrade;
+
+namespace {
+
+void Show_latest_in_about() {
+    if (PanelAbout > 0)
+        SetCtrlVal(PanelAbout, about_panel::Last_version, Fixed_text(Latest, 2));
+}
+
+void Show_indicator(bool shown) {
+    Set_ctrl_visible(PanelStatus, status_panel_upgrade::Indicator, shown);
+}
+
+void Close_about_later(QWidget* panel) {
+    QMetaObject::invokeMethod(panel, [] { Close_about(PanelAbout, about_panel::Close); },
+                              Qt::QueuedConnection);
+}
+
+// The window's own close box acts as its Close button.
+class Close_box : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* panel = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Close || !panel || panel != Panel_widget(PanelAbout))
+            return false;
+        event->ignore();
+        Close_about_later(panel);
+        return true;
+    }
+};
+
+void Connect_about_panel(int panel) {
+    QWidget* w = Panel_widget(panel);
+    if (!w) return;
+    w->installEventFilter(new Close_box(w));
+    if (auto* close = qobject_cast<QAbstractButton*>(Ctrl(panel, about_panel::Close)))
+        QObject::connect(close, &QAbstractButton::clicked, w, [w] { Close_about_later(w); });
+    if (auto* upgrade = qobject_cast<QAbstractButton*>(Ctrl(panel, about_panel::Upgrade)))
+        QObject::connect(upgrade, &QAbstractButton::clicked, w, [panel] {
+            QMetaObject::invokeMethod(
+                Panel_widget(panel), [panel] { Upgrade_callback(panel, about_panel::Upgrade); },
+                Qt::QueuedConnection);
+        });
+}
+
+}  // namespace
+
+std::string Url_update() { return Default_update_address(); }
+
+void Connect_upgrade_indicator() {
+    auto* indicator = qobject_cast<QToolButton*>(Ctrl(PanelStatus, status_panel_upgrade::Indicator));
+    if (!indicator) return;
+    indicator->setIcon(QIcon::fromTheme(QStringLiteral("software-update-available"),
+                                        indicator->style()->standardIcon(QStyle::SP_ArrowUp)));
+    indicator->setVisible(false);
+    QObject::connect(indicator, &QToolButton::clicked, indicator,
+                     [] { Upgrade_panel(PanelStatus, status_panel_upgrade::Indicator); });
+}
+
+void Process_upgrade() {
+    QFile file(QString::fromStdString(Feed_file("upgrade.txt")));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray text = file.read(4096);
+    const Version_file read =
+        Read_version_file(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (!read.has_line) return;
+    Latest = read.latest;
+    if (PanelAbout < 1 && Newer_version(Latest, Last_version)) Show_indicator(true);
+    Show_latest_in_about();
+    Latest_url = read.url;
+}
+
+void About_menu() { About_menu_callback(); }
+
+void About_menu_callback() {
+    if (PanelAbout < 1) {
+        PanelAbout = LoadPanel(0, QStringLiteral("about"));
+        if (PanelAbout < 1) {
+            PanelAbout = 0;
+            return;
+        }
+        Connect_about_panel(PanelAbout);
+        Shell().Get_latest_version();
+        Show_latest_in_about();
+    }
+    DisplayPanel(PanelAbout);
+}
+
+int Upgrade_panel(int, const char*) {
+    About_menu_callback();
+    return 0;
+}
+
+int Close_about(int, const char*) {
+    PanelAbout = DiscardPanel(PanelAbout);
+    return 0;
+}
+
+int Upgrade_callback(int, const char*) {
+    Show_indicator(false);
+    Open_web_address(Latest_url.str());
+    Show_latest_in_about();
+    PanelAbout = DiscardPanel(PanelAbout);
+    Shell().Quit_program();
+    return 0;
+}
