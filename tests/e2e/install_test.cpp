@@ -25,7 +25,7 @@ struct Run_result {
 };
 
 // Runs `program` to its end with no display, as a script would.
-Run_result Run(const QString& program, const QStringList& arguments,
+Run_result Run_program(const QString& program, const QStringList& arguments,
                const QString& folder = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -45,13 +45,13 @@ Run_result Run(const QString& program, const QStringList& arguments,
 }
 
 TEST(Command_line, HelpAndVersionWithoutADisplay) {
-    const Run_result help = Run(Program, {"--help"});
+    const Run_result help = Run_program(Program, {"--help"});
     EXPECT_EQ(help.status, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains("--print-feed FILE")) << help.out.toStdString();
-    const Run_result version = Run(Program, {"--version"});
+    const Run_result version = Run_program(Program, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "Nimbrel 1.00\n");
-    const Run_result bad = Run(Program, {"--frobnicate"});
+    const Run_result bad = Run_program(Program, {"--frobnicate"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.err.count('\n'), 1) << bad.err.toStdString();
     EXPECT_TRUE(bad.out.isEmpty());
@@ -66,7 +66,7 @@ TEST(Command_line, PrintFeedGivesJsonForEverySampleFeed) {
     while (feeds.hasNext()) {
         const QString feed = feeds.next();
         ++count;
-        const Run_result printed = Run(Program, {"--print-feed", feed});
+        const Run_result printed = Run_program(Program, {"--print-feed", feed});
         ASSERT_EQ(printed.status, 0) << feed.toStdString() << printed.err.toStdString();
         EXPECT_TRUE(printed.out.contains("\"stations\"")) << feed.toStdString();
         const QString json = dir.filePath(QStringLiteral("feed.json"));
@@ -85,7 +85,7 @@ TEST(Command_line, PrintFeedGivesJsonForEverySampleFeed) {
 TEST(Command_line, PrintFeedOfAMissingFileFailsWithOneLine) {
     QTemporaryDir dir;
     for (const QString& path : {dir.filePath("no-such-feed.txt"), dir.path()}) {
-        const Run_result r = Run(Program, {"--print-feed", path});
+        const Run_result r = Run_program(Program, {"--print-feed", path});
         EXPECT_EQ(r.status, 2) << path.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();

@@ -44,11 +44,6 @@ void Save_program_panel();
 // The start-at-logon switch: writes the autostart entry at once.
 int Lauch_startup(int panel, const char* control);
 
-// The balloon panel shows the live conditions in a small floating window;
-// the options reach it here. `shown` 0 saves its place and closes it; 1 opens
-// it (at its saved place) and keeps it above other windows when `on_top` is 1.
-void Apply_balloon_options(int shown, int on_top);
-
 // The location settings' coordinate-lock help button: explains the lock.
 int Lock_help(int panel, const char* control);
 
@@ -57,6 +52,9 @@ int Lock_help(int panel, const char* control);
 // The inputs of the link addresses as they are now (brand, configuration,
 // location, live station, date, advisory map choice).
 Link_inputs Current_link_inputs();
+// The brand record's part of them: url_base, include_us, url_faq and
+// buy_button_url.
+void Fill_brand_link_inputs(Link_inputs& in);
 // Opens the page `link` names in the desktop's browser, when it has one.
 // Returns true when an address was handed to the browser.
 bool Open_service_link(Service_link link);

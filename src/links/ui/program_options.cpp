@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/panel_state.h"
 #include "platform/panels.h"
+#include "tray/ui/balloon.h"
 
 Program_options Options;
 

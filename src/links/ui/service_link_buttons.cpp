@@ -28,13 +28,6 @@ const Link_button Link_buttons[] = {
     {&PanelWarning, link_buttons::Severe, Service_link::Severe},
 };
 
-void Fill_brand_inputs(Link_inputs& in) {
-    in.url_base = Feed_server + "/";
-    in.include_us = 1;
-    in.url_faq = Server_address(Feed_server, "autoasp/tessaly/NimbrelFAQ.asp");
-    in.buy_button_url = Server_address(Brand_web_server, "inwestpa.html");
-}
-
 void Fill_live_station(Link_inputs& in) {
     if (Live_station_no < 1 || Live_station_no > No_rows) return;
     const StationData& live = MesoData[Live_station_no];
@@ -48,7 +41,7 @@ void Fill_live_station(Link_inputs& in) {
 
 Link_inputs Current_link_inputs() {
     Link_inputs in;
-    Fill_brand_inputs(in);
+    Fill_brand_link_inputs(in);
     in.feed_server = Feed_server;
     in.brand_web_server = Brand_web_server;
     in.city = City.str();

@@ -10,6 +10,7 @@
 #include "base/data_dirs.h"
 #include "base/fixed_format.h"
 #include "base/shell.h"
+#include "brand/brand_record.h"
 #include "links/ui/about_controls.h"
 #include "links/ui/links.h"
 #include "links/version_address.h"
@@ -67,7 +68,9 @@ void Connect_about_panel(int panel) {
 
 }  // namespace
 
-std::string Url_update() { return Default_update_address(); }
+std::string Url_update() {
+    return BrandData.url_update.empty() ? Default_update_address() : BrandData.url_update.str();
+}
 
 void Connect_upgrade_indicator() {
     auto* indicator = qobject_cast<QToolButton*>(Ctrl(PanelStatus, status_panel_upgrade::Indicator));
