@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ui/shell_state.h"
+#include "app/ui/views.h"
 #include "base/config.h"
 #include "feed/records.h"
 #include "links/ui/about_controls.h"
@@ -225,6 +226,16 @@ TEST_F(Links_test, LinkButtonsDimWithoutAPage) {
     EXPECT_EQ(opened.size(), 2u);
     for (const char* name : {link_buttons::Maps, link_buttons::Radar, link_buttons::Radar_faq})
         EXPECT_FALSE(Ctrl_dimmed(name == link_buttons::Maps ? PanelMaps : PanelRadar, name)) << name;
+}
+
+TEST_F(Links_test, CoordinateLockHelpExplainsTheLock) {
+    ASSERT_EQ(Start(), 0);
+    Settings_menu();
+    ASSERT_GT(PanelSettings, 0);
+    popups_->shown.clear();
+    Click(PanelSettings, settings_lock::Help);
+    ASSERT_EQ(popups_->titles(), std::vector<std::string>{"Lock Long/Lat"});
+    EXPECT_EQ(popups_->shown[0].text.rfind("Locking the Longitude and Latitude allows you", 0), 0u);
 }
 
 }  // namespace
