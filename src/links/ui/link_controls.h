@@ -6,8 +6,6 @@ namespace link_buttons {
 constexpr const char* Station = "link_station_history";  // the live station's history
 constexpr const char* Forecast = "link_forecast";        // the location's forecast page
 constexpr const char* Star = "link_night_sky";           // the night sky
-// The brand's buy button on the live panel, when the brand shows one.
-constexpr const char* Buy = "buy_button";
 // Maps, radar, US advisories and local advisories views.
 constexpr const char* Maps = "link_maps";
 constexpr const char* Radar = "link_radar";

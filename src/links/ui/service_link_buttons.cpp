@@ -21,7 +21,6 @@ const Link_button Link_buttons[] = {
     {&PanelLive, link_buttons::Station, Service_link::Station},
     {&PanelLive, link_buttons::Forecast, Service_link::Forecast},
     {&PanelLive, link_buttons::Star, Service_link::Star},
-    {&PanelLive, link_buttons::Buy, Service_link::Buy},
     {&PanelMaps, link_buttons::Maps, Service_link::Maps},
     {&PanelRadar, link_buttons::Radar, Service_link::Radar},
     {&PanelRadar, link_buttons::Radar_faq, Service_link::Radar_faq},
