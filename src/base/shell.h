@@ -28,10 +28,10 @@ public:
     virtual void Quit_without_saving() = 0;
     // Requests a download of the version file (nothing while one is under way
     // or offline).
-    virtual void Get_latest_version() = 0
+    virtual void Get_latest_version() = 0;
     // Ends the program the way the exit command does (the window hidden, the
     // panels saved, the main loop ended).
-    virtual void Quit_program() = 0
+    virtual void Quit_program() = 0;
 };
 
 // The installed services; before start-up installs them (and in tests that

@@ -153,9 +153,15 @@ void Connect_settings_panel() {
     if (!panel) return;
     panel->installEventFilter(new Settings_events(panel));
     if (auto* apply = panel->findChild<QPushButton*>(settings_panel::Apply))
-        QObject::connect(apply, &QPushButton::clicked, [] { Location_callback(); });
+        QObject::connect(apply, &QPushButton::clicked, [] {
+            Location_callback();
+            Update_link_buttons();
+        });
     if (auto* close = panel->findChild<QPushButton*>(settings_panel::Close))
-        QObject::connect(close, &QPushButton::clicked, [] { Close_settings(); });
+        QObject::connect(close, &QPushButton::clicked, [] {
+            Close_settings();
+            Update_link_buttons();
+        });
     if (auto* help = panel->findChild<QToolButton*>(settings_lock::Help))
         QObject::connect(help, &QToolButton::clicked,
                          [] { Lock_help(PanelSettings, settings_lock::Help); });

@@ -4,7 +4,6 @@
 #include "feed/location.h"
 #include "feed/ui/location_settings.h"
 #include "feed/ui/settings_controls.h"
-#include "links/ui/links.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
 
@@ -24,7 +23,6 @@ void Get_location_settings() {
     Set_ctrl_dimmed(PanelSettings, settings_panel::Latitude, shown.lock != 0);
     SetCtrlVal(PanelSettings, settings_panel::Longitude, static_cast<double>(shown.lon));
     SetCtrlVal(PanelSettings, settings_panel::Latitude, static_cast<double>(shown.lat));
-    Update_link_buttons();
 }
 
 void Lock_lon_lat_callback() {

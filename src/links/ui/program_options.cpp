@@ -10,23 +10,19 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "base/data_dirs.h"
 #include "links/autostart_entry.h"
 #include "links/refresh_interval.h"
 #include "links/ui/links.h"
 #include "links/ui/program_controls.h"
 #include "platform/controls.h"
-#include "platform/panel_state.h"
 #include "platform/panels.h"
+#include "store/settings_index.h"
+#include "store/ui/saved_panels.h"
 #include "tray/ui/balloon.h"
 
 Program_options Options;
 
 namespace {
-
-constexpr int Program_state_index = 13;
-
-QString Settings_path() { return QString::fromStdString(Settings_file()); }
 
 QString Autostart_path() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -108,7 +104,7 @@ int Recall_program_panel() {
         if (PanelProgram < 1) return PanelProgram;
         Connect_program_panel(PanelProgram);
     }
-    const int result = RecallPanelState(PanelProgram, Settings_path(), Program_state_index);
+    const int result = Recall_panel(PanelProgram, Index_program);
     Get_program();
     return result;
 }
@@ -136,7 +132,7 @@ void Get_program() {
     Apply_balloon_options(Balloon_sw, Balloon_top);
 }
 
-void Save_program_panel() { SavePanelState(PanelProgram, Settings_path(), Program_state_index); }
+void Save_program_panel() { Save_panel(PanelProgram, Index_program); }
 
 int Close_program(int, const char*) {
     if (PanelProgram < 1 || !Panel_widget(PanelProgram)) return 0;
