@@ -9,7 +9,6 @@ packages=(
   qt6-image-formats-plugins libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth x11-utils imagemagick locales
-  desktop-file-utils appstream
 )
 
 missing=()
