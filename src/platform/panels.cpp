@@ -1,6 +1,7 @@
 #include "platform/panels.h"
 
 #include <QBuffer>
+#include <QEvent>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QMainWindow>
@@ -152,4 +153,29 @@ int DiscardPanel(int panel) {
         Registry().erase(it);
     }
     return 0;
+}
+
+namespace {
+
+class Close_box : public QObject {
+public:
+    Close_box(QWidget* window, std::function<void()> handler)
+        : QObject(window), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close) return false;
+        event->ignore();
+        QMetaObject::invokeMethod(watched, handler_, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+}  // namespace
+
+void Close_box_runs(int panel, std::function<void()> handler) {
+    if (QWidget* w = Panel_widget(panel)) w->installEventFilter(new Close_box(w, std::move(handler)));
 }

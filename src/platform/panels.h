@@ -6,6 +6,7 @@
 // position its form gives; one without a parent is a window of its own.
 // Handles are positive and never reused; 0 or less means "not loaded".
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -31,3 +32,7 @@ bool Panel_visible(int panel);
 QWidget* Panel_content(int panel);
 // The handle of a loaded widget, or 0.
 int Panel_handle_of(const QWidget* w);
+
+// The panel window's own close box runs `handler` instead of closing it; the
+// handler runs after the close event, so it may discard the panel.
+void Close_box_runs(int panel, std::function<void()> handler);

@@ -21,6 +21,7 @@
 #include "platform/panels.h"
 #include "tray/balloon_controls.h"
 #include "tray/ui/balloon.h"
+#include "support/event_wait.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST_F(Balloon, PositionSurvivesClosingSwitchingOffAndARestart) {
 
     Window()->move(420, 310);
     const QPoint moved = Body();
-    Balloon_callback(PanelBalloon, Balloon_close);
-    EXPECT_EQ(PanelBalloon, 0);
+    Window()->close();  // its close box: saved, then discarded
+    EXPECT_TRUE(Run_until([] { return PanelBalloon == 0; }, 5000));
     Apply_balloon_options(1, 1);
     EXPECT_EQ(Body(), moved);
     EXPECT_TRUE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);

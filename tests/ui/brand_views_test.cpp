@@ -176,9 +176,10 @@ TEST_F(Brand_views, MapListsFollowCountryAndRegion) {
     EXPECT_EQ(popups_->shown[0].title, "Animation");
     EXPECT_EQ(popups_->shown[0].text, "Animation Feature not available");
     EXPECT_EQ(GetCtrlInt(PanelMaps, maps_panel::Animate), 0);
-    if (Panel_visible(PanelMenu))
+    if (Panel_visible(PanelMenu)) {
         EXPECT_TRUE(Webmap()->Address().toString().endsWith("/data/640x480/2xne_uv.gif"))
             << Webmap()->Address().toString().toStdString();
+    }
 }
 
 TEST_F(Brand_views, NothingLoadsWhileTheWindowIsHidden) {

@@ -43,6 +43,9 @@ int Close_program(int panel, const char* control);
 void Save_program_panel();
 // The start-at-logon switch: writes the autostart entry at once.
 int Lauch_startup(int panel, const char* control);
+// The balloon switches' handler: the options read again (the balloon shown,
+// hidden or kept on top), then everything refreshed so a new balloon fills.
+int Balloon_dim(int panel, const char* control);
 
 // The location settings' coordinate-lock help button: explains the lock.
 int Lock_help(int panel, const char* control);

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "base/shell.h"
 #include "links/autostart_entry.h"
 #include "links/refresh_interval.h"
 #include "links/ui/links.h"
@@ -63,20 +64,6 @@ void Close_later(QWidget* panel) {
                               Qt::QueuedConnection);
 }
 
-// The window's own close box acts as its Close button.
-class Close_box : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* panel = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Close || !panel || panel != Panel_widget(PanelProgram))
-            return false;
-        event->ignore();
-        Close_later(panel);
-        return true;
-    }
-};
-
 // Clicks only: a value restored from the settings file runs no handler.
 void On_click(int panel, const char* name, void (*handler)(int, const char*)) {
     auto* button = qobject_cast<QAbstractButton*>(Ctrl(panel, name));
@@ -88,10 +75,10 @@ void On_click(int panel, const char* name, void (*handler)(int, const char*)) {
 void Connect_program_panel(int panel) {
     QWidget* w = Panel_widget(panel);
     if (!w) return;
-    w->installEventFilter(new Close_box(w));
+    Close_box_runs(panel, [] { Close_program(PanelProgram, program_panel::Close); });
     On_click(panel, program_panel::Run_startup, [](int p, const char* c) { Lauch_startup(p, c); });
-    On_click(panel, program_panel::Balloon_sw, [](int, const char*) { Get_program(); });
-    On_click(panel, program_panel::Balloon_top, [](int, const char*) { Get_program(); });
+    On_click(panel, program_panel::Balloon_sw, [](int p, const char* c) { Balloon_dim(p, c); });
+    On_click(panel, program_panel::Balloon_top, [](int p, const char* c) { Balloon_dim(p, c); });
     if (auto* close = qobject_cast<QAbstractButton*>(Ctrl(panel, program_panel::Close)))
         QObject::connect(close, &QAbstractButton::clicked, w, [w] { Close_later(w); });
 }
@@ -139,6 +126,12 @@ int Close_program(int, const char*) {
     Get_program();
     Save_program_panel();
     Discard_program_panel();
+    return 0;
+}
+
+int Balloon_dim(int, const char*) {
+    Get_program();
+    Shell().Update_all();
     return 0;
 }
 

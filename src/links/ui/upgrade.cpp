@@ -38,24 +38,10 @@ void Close_about_later(QWidget* panel) {
                               Qt::QueuedConnection);
 }
 
-// The window's own close box acts as its Close button.
-class Close_box : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* panel = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Close || !panel || panel != Panel_widget(PanelAbout))
-            return false;
-        event->ignore();
-        Close_about_later(panel);
-        return true;
-    }
-};
-
 void Connect_about_panel(int panel) {
     QWidget* w = Panel_widget(panel);
     if (!w) return;
-    w->installEventFilter(new Close_box(w));
+    Close_box_runs(panel, [] { Close_about(PanelAbout, about_panel::Close); });
     if (auto* close = qobject_cast<QAbstractButton*>(Ctrl(panel, about_panel::Close)))
         QObject::connect(close, &QAbstractButton::clicked, w, [w] { Close_about_later(w); });
     if (auto* upgrade = qobject_cast<QAbstractButton*>(Ctrl(panel, about_panel::Upgrade)))

@@ -1,6 +1,5 @@
 #include "tray/ui/balloon.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
@@ -53,8 +52,8 @@ void Set_balloon_flags(QWidget* w, bool title_bar) {
     changing_flags = false;
 }
 
-// Turns the window's own events into the balloon's handler calls. A close is
-// handled after the event, since the handler destroys the window.
+// Turns the window's own clicks and focus changes into the balloon's handler
+// calls.
 class Balloon_events : public QObject {
 public:
     using QObject::QObject;
@@ -73,12 +72,6 @@ protected:
             case QEvent::WindowDeactivate:
                 if (!awaiting_activation) Balloon_callback(PanelBalloon, Balloon_lost_focus);
                 break;
-            case QEvent::Close:
-                event->ignore();
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [] { Balloon_callback(PanelBalloon, Balloon_close); }, Qt::QueuedConnection);
-                return true;
             default:
                 break;
         }
@@ -101,6 +94,7 @@ int Recall_balloon_panel() {
         QWidget* w = Panel_widget(PanelBalloon);
         w->setWindowFlags(Balloon_flags(false));
         w->installEventFilter(new Balloon_events(w));
+        Close_box_runs(PanelBalloon, [] { Balloon_callback(PanelBalloon, Balloon_close); });
     }
     const int result = RecallPanelState(PanelBalloon, Settings_path(), Balloon_state_index);
     Get_balloon_settings();
