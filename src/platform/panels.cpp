@@ -80,6 +80,18 @@ QPoint Form_position(const QByteArray& form) {
     return {x, y};
 }
 
+// A control a form names as a whole (a browser view) is made of Qt widgets of
+// its own; those that take the keyboard focus are announced with the name of
+// the control they belong to, so a screen reader never meets a nameless part.
+void Name_inner_parts(QWidget* form) {
+    for (QWidget* whole : form->findChildren<QWidget*>()) {
+        if (whole->accessibleName().isEmpty()) continue;
+        for (QWidget* part : whole->findChildren<QWidget*>())
+            if ((part->focusPolicy() & Qt::TabFocus) && part->accessibleName().isEmpty())
+                part->setAccessibleName(whole->accessibleName());
+    }
+}
+
 int Adopt(QWidget* w, QWidget* parent_widget, QPoint place = {}) {
     if (parent_widget) {
         // A child panel keeps the place its form gives it inside the parent.
@@ -120,6 +132,7 @@ int LoadPanel(int parent, const QString& name) {
     Panel_loader loader;
     QWidget* w = loader.load(&buffer, parent_widget);
     if (!w) return -4;
+    Name_inner_parts(w);
     return Adopt(w, parent_widget, Form_position(form));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QToolBar>
@@ -40,12 +41,26 @@ void Toolbar_InsertItem(QToolBar* toolbar, Toolbar_item_kind kind, const std::st
 }
 
 void Toolbar_InsertTextField(QToolBar* toolbar, const char* name, const std::string& placeholder,
-                             const std::string& tooltip, std::function<void()> commit) {
+                             const std::string& tooltip, const std::string& accessible_name,
+                             const char* shortcut, std::function<void()> commit) {
     if (!toolbar) return;
     auto* field = new QLineEdit(toolbar);
     field->setObjectName(QString::fromLatin1(name));
-    field->setPlaceholderText(From_bytes(placeholder));
-    field->setToolTip(From_bytes(tooltip));
+    field->setAccessibleName(From_bytes(accessible_name));
+    const QKeySequence key(QString::fromLatin1(shortcut));
+    const QString key_text = key.toString(QKeySequence::NativeText);
+    field->setPlaceholderText(QStringLiteral("%1 (%2)").arg(From_bytes(placeholder), key_text));
+    field->setToolTip(QStringLiteral("%1 (%2)").arg(From_bytes(tooltip), key_text));
+    // The key belongs to the main window, so it works wherever the focus is in it.
+    auto* go_to_field = new QAction(field);
+    go_to_field->setObjectName(QString::fromLatin1(name) + QStringLiteral("_shortcut"));
+    go_to_field->setShortcut(key);
+    go_to_field->setShortcutContext(Qt::WindowShortcut);
+    toolbar->window()->addAction(go_to_field);
+    QObject::connect(go_to_field, &QAction::triggered, field, [field] {
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    });
     field->setClearButtonEnabled(true);
     field->setMaximumWidth(220);
     toolbar->addWidget(field);

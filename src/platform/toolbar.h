@@ -15,8 +15,12 @@ QToolBar* Toolbar_New(int panel);
 void Toolbar_InsertItem(QToolBar* toolbar, Toolbar_item_kind kind, const std::string& description,
                         const std::string& icon_file, std::function<void()> command);
 // Appends a text field named `name` showing `placeholder` while empty; Return
-// runs `commit` when the field holds more than blanks.
+// runs `commit` when the field holds more than blanks. `accessible_name` is
+// what a screen reader calls the field. `shortcut` ("Ctrl+K"), pressed
+// anywhere in the main window, puts the keyboard focus in the field with its
+// text selected; the placeholder and the tooltip show the key.
 void Toolbar_InsertTextField(QToolBar* toolbar, const char* name, const std::string& placeholder,
-                             const std::string& tooltip, std::function<void()> commit);
+                             const std::string& tooltip, const std::string& accessible_name,
+                             const char* shortcut, std::function<void()> commit);
 void Toolbar_Display(QToolBar* toolbar);
 void Toolbar_Discard(QToolBar*& toolbar);

@@ -185,9 +185,12 @@ void ConstructToolbar() {
                            item.icon ? Icon_path(item.icon) : std::string(),
                            [command] { Run_menu_command(command); });
     }
+    // Ctrl+F opens Find Weather and Ctrl+L the home location, so the box takes
+    // the key desktop programs use to jump to their search field.
     Toolbar_InsertTextField(Main_toolbar, menu_panel::Search_box, "Find weather...",
                             "Find the weather for a city, state, ZIP code, airport code or "
                             "country: type it and press Enter",
+                            "Find weather", "Ctrl+K",
                             [] { Find_location(PanelMenu, menu_panel::Search_box); });
     Toolbar_Display(Main_toolbar);
 }
