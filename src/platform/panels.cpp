@@ -1,6 +1,9 @@
 #include "platform/panels.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QEvent>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -92,6 +95,31 @@ void Name_inner_parts(QWidget* form) {
     }
 }
 
+bool Has_label(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return false;
+    if (auto* group = qobject_cast<const QGroupBox*>(parent); group && !group->title().isEmpty())
+        return true;
+    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == w) return true;
+    return false;
+}
+
+// On Linux a screen reader calls a combo box by its current item and learns
+// what it is from a label whose buddy it is (or its group box's title); the
+// name a form gives it is not passed on. A combo box the form names and that
+// has no label of its own gets a hidden one with that name.
+void Label_named_combo_boxes(QWidget* form) {
+    for (QComboBox* box : form->findChildren<QComboBox*>()) {
+        if (box->accessibleName().isEmpty() || Has_label(box)) continue;
+        auto* label = new QLabel(box->accessibleName(), box->parentWidget());
+        label->setObjectName(box->objectName() + QStringLiteral("_name"));
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(box);
+        label->hide();
+    }
+}
+
 int Adopt(QWidget* w, QWidget* parent_widget, QPoint place = {}) {
     if (parent_widget) {
         // A child panel keeps the place its form gives it inside the parent.
@@ -133,6 +161,7 @@ int LoadPanel(int parent, const QString& name) {
     QWidget* w = loader.load(&buffer, parent_widget);
     if (!w) return -4;
     Name_inner_parts(w);
+    Label_named_combo_boxes(w);
     return Adopt(w, parent_widget, Form_position(form));
 }
 

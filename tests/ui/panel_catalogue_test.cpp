@@ -84,6 +84,9 @@ Mnemonics Form_mnemonics(QWidget* form, QMap<QString, Mnemonics>& menus) {
         // Qt's own parts of a control (a table's corner button) are not the form's.
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
+            // A hidden label only names its buddy for a screen reader; it
+            // shows no key, and a key of a hidden label reaches nothing.
+            if (label->isHidden()) continue;
             if (label->buddy()) m.Add(label->text(), label->buddy()->objectName());
             else if (!QKeySequence::mnemonic(label->text()).isEmpty())
                 m.without << name + " (a label's key without a buddy reaches nothing)";
