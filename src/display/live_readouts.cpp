@@ -71,6 +71,8 @@ Live_readouts Live_readouts_for(StationData& r) {
     out.humidity_gauge = r.humidity;
     out.compass = r.wind_dir;
     out.compass_speed = r.wind;
+    out.compass_gust =
+        Reading_missing(r.gust_mph) || r.gust_mph == 0.0f ? Missing_value : r.gust;
     return out;
 }
 

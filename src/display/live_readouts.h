@@ -39,6 +39,7 @@ struct Live_readouts {
     float humidity_gauge = 0.0f;  // percent
     float compass = 0.0f;         // eighths of a circle
     float compass_speed = 0.0f;   // the wind speed in the user's unit, or Missing_value
+    float compass_gust = 0.0f;    // the gust as the gust readout has it, or Missing_value
 };
 
 // The readouts for the live station `r`. Also stores the feels-like value it

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -66,6 +68,13 @@ protected:
     static std::string Icon(const char* name) {
         auto* label = qobject_cast<QLabel*>(Ctrl(PanelStatus, name));
         return label ? label->property("icon_file").toString().toStdString() : "";
+    }
+    // What assistive technology hears of a control: its name, then its description.
+    static std::string Said(int panel, const std::string& name) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Ctrl(panel, name.c_str()));
+        if (!iface) return "<no interface>";
+        return (iface->text(QAccessible::Name) + " | " + iface->text(QAccessible::Description))
+            .toStdString();
     }
     static void Set(const std::string& name, const QVariant& v) {
         SetCtrlVal(PanelAlarm, name.c_str(), v);
@@ -172,6 +181,34 @@ TEST_F(Alerts_ui, AlarmPanelFiresListsAndStartsOncePerSlot) {
     EXPECT_EQ(Status(status_strip::Alarm_text), "No Alarms");
     EXPECT_EQ(Icon(status_strip::Alarm_picture), "alert_gray.ico");
     EXPECT_EQ(Tray_flag, 1);  // cleared alarms raise the request too
+}
+
+// The pictures' colours in words, following the advisories and alarms.
+TEST_F(Alerts_ui, StatusPicturesAndLampsSayTheirStateInWords) {
+    EXPECT_EQ(Said(PanelStatus, status_strip::Warning_picture), "Advisories | No advisories");
+    EXPECT_EQ(Said(PanelStatus, status_strip::Alarm_picture), "Alarms | No alarms");
+    EXPECT_EQ(Said(PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 quiet");
+
+    Answer("WarningType:TOR\n", 1);
+    EXPECT_EQ(Said(PanelStatus, status_strip::Warning_picture),
+              "Advisories | Advisory: Tornado Warning");
+    No_rows = 1;
+    MesoData[1].temp = MesoData[1].temp_f = 120.0f;  // above the range: fires
+    Live_station_no = 1;
+    Set(Slot_ctrl(ap::Parameter, 2), Param_temperature);
+    Set(Slot_ctrl(ap::Max, 2), 100.0);
+    Get_alarm_settings();
+    Alarm_update();
+    EXPECT_EQ(Said(PanelStatus, status_strip::Alarm_picture), "Alarms | Alarms: Temperature");
+    EXPECT_EQ(Said(PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 firing");
+
+    Answer("", 0);
+    Set(Slot_ctrl(ap::Parameter, 2), 0);
+    Get_alarm_settings();
+    Alarm_update();
+    EXPECT_EQ(Said(PanelStatus, status_strip::Warning_picture), "Advisories | No advisories");
+    EXPECT_EQ(Said(PanelStatus, status_strip::Alarm_picture), "Alarms | No alarms");
+    EXPECT_EQ(Said(PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 quiet");
 }
 
 TEST_F(Alerts_ui, TestButtonPlaysTheFieldAsWritten) {

@@ -4,6 +4,8 @@
 // the restored panel's thermometer scale.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -272,6 +274,50 @@ TEST_F(Live_panel, DecimalsAndLabelsFollowTheUnits) {
         EXPECT_EQ(Shown(lp::Barometer), c.baro_text);
         EXPECT_EQ(Shown(lp::Wind_speed), c.wind_text);
         EXPECT_EQ(Shown(lp::Rain_rate), c.rain_text);
+    }
+}
+
+// What a screen reader hears of the gauges and readouts the feed filled:
+// "<name>: <value>".
+TEST_F(Live_panel, GaugesAndReadoutsAreReadAloudInTheChosenUnits) {
+    const auto said = [](const char* control) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Ctrl(PanelLive, control));
+        if (!iface) return std::string("<no interface>");
+        return (iface->text(QAccessible::Name) + ": " + iface->text(QAccessible::Value))
+            .toUtf8()
+            .toStdString();
+    };
+    struct Case {
+        const char* what;
+        int temperature, wind, barometer;
+        void (*change)(Received&);
+        std::vector<std::string> heard;  // thermometer, humidity, compass, dew point, barometer
+    };
+    const Case cases[] = {
+        {"US units", 0, 0, 0, [](Received&) {},
+         {"Temperature: 72.4 °F", "Humidity: 45 %", "Wind: NNW 5 mph, gusts 12 mph",
+          "Dew point: 56 °F", "Barometer: 29.92 in"}},
+        {"metric units", 1, 2, 3, [](Received&) {},
+         {"Temperature: 22.5 °C", "Humidity: 45 %", "Wind: NNW 8 km/h, gusts 19 km/h",
+          "Dew point: 13 °C", "Barometer: 1013 hPa"}},
+        {"nothing reported", 1, 2, 3,
+         [](Received& r) {
+             r.temp_f = r.humidity = r.wind_mph = r.gust_mph = r.dewpoint_f = r.baro_in =
+                 Missing_value;
+         },
+         {"Temperature: not reported", "Humidity: not reported", "Wind: NNW, speed not reported",
+          "Dew point: not reported", "Barometer: not reported"}},
+    };
+    for (const Case& c : cases) {
+        Use_units(c.temperature, c.wind, c.barometer, 0, 0);
+        Received in;
+        c.change(in);
+        Set_feed({Station("KXYZ12", in)});
+        Update_live_display();
+        const std::vector<std::string> heard = {said(lp::Thermometer), said(lp::Humidity_gauge),
+                                                said(lp::Wind_compass), said(lp::Dewpoint),
+                                                said(lp::Barometer)};
+        EXPECT_EQ(heard, c.heard) << c.what;
     }
 }
 

@@ -80,7 +80,7 @@ void Update_warning_data() {
 }
 
 void Update_warning_led() {
-    Show_status_icon(status_strip::Warning_picture, Warning_icon_file(Warning_flag));
+    Show_advisory_picture();
     const int before = Last_warning_flag;
     Warning_tray_request(Warning_flag, Last_warning_flag, Main_window_shown(), Alarm_flag,
                          Tray_flag);

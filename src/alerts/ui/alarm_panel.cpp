@@ -14,6 +14,7 @@
 #include "alerts/alarm_eval.h"
 #include "alerts/alarm_timing.h"
 #include "alerts/severe_map.h"
+#include "alerts/status_texts.h"
 #include "alerts/ui/alert_controls.h"
 #include "alerts/ui/alert_outputs.h"
 #include "alerts/ui/alerts.h"
@@ -75,6 +76,13 @@ void Fill_ring(int panel, const char* name, std::initializer_list<const char*> l
     if (GetCtrlIndex(panel, name) < 0) SetCtrlIndex(panel, name, 0);
 }
 
+// The lamp's colour, in words, for assistive technology.
+void Name_led(QWidget* led, int i, bool on) {
+    led->setAccessibleName(From_bytes(Alarm_lamp_name(i)));
+    const QString state = From_bytes(Alarm_lamp_text(i, on));
+    if (led->accessibleDescription() != state) led->setAccessibleDescription(state);
+}
+
 void Show_led(int i, bool on) {
     auto* led = qobject_cast<QLabel*>(Slot_widget(ap::Led, i));
     if (!led) return;
@@ -83,6 +91,7 @@ void Show_led(int i, bool on) {
                      on ? QColor(0xd0, 0x20, 0x20) : palette.color(QPalette::Base));
     led->setPalette(palette);
     led->setProperty("lit", on);
+    Name_led(led, i, on);
 }
 
 // Browse_sound and Wbrowse_alarm: a chosen file goes into the slot's field.
@@ -169,7 +178,7 @@ void Show_alarms(const Alarm_result& result) {
     SetCtrlVal(PanelStatus, status_strip::Alarm_text, Alarm_message.view());
     Set_ctrl_tooltip(PanelStatus, status_strip::Alarm_picture, Alarm_message.view());
     if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Alarm, Alarm_message.view());
-    Show_status_icon(status_strip::Alarm_picture, Alarm_flag ? "alert_red.ico" : "alert_gray.ico");
+    Show_alarm_picture();
 }
 
 }  // namespace
@@ -178,6 +187,7 @@ void Initialize_alarm_panel() {
     for (int i = 1; i <= Alarm_slots; ++i) {
         Fill_parameter_list(i);
         Fill_ring(PanelAlarm, Slot_ctrl(ap::Scope, i).c_str(), {"Live station", "All stations"});
+        if (QWidget* led = Slot_widget(ap::Led, i)) Name_led(led, i, led->property("lit").toBool());
     }
     Fill_ring(PanelAlert, alert_panel::Severe_map,
               {Severe_map_label(0), Severe_map_label(1), Severe_map_label(2), Severe_map_label(3),
@@ -185,8 +195,8 @@ void Initialize_alarm_panel() {
     Connect_panel();
     Connect_status_shortcuts();
     Get_alarm_settings();
-    Show_status_icon(status_strip::Warning_picture, Warning_icon_file(Warning_flag));
-    Show_status_icon(status_strip::Alarm_picture, Alarm_flag ? "alert_red.ico" : "alert_gray.ico");
+    Show_advisory_picture();
+    Show_alarm_picture();
 }
 
 void Get_alarm_settings() {

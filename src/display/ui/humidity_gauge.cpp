@@ -7,7 +7,9 @@
 #include "base/angles.h"
 #include "calc/units.h"
 #include "display/gauge_scale.h"
+#include "display/reading_texts.h"
 #include "display/ui/gauge_painting.h"
+#include "platform/controls.h"
 
 namespace {
 
@@ -27,7 +29,12 @@ int Sixteenths(double degrees) { return static_cast<int>(std::lround(degrees * 1
 
 HumidityGauge::HumidityGauge(QWidget* parent) : QWidget(parent), value_(Missing_value) {
     setToolTip(tr("Humidity gauge: the relative humidity at the station shown, 0 to 100 %"));
+    Install_reading_accessibility();
 }
+
+QString HumidityGauge::Reading_name() const { return tr("Humidity"); }
+
+QString HumidityGauge::Reading_text() const { return From_bytes(Humidity_reading_text(value_)); }
 
 bool HumidityGauge::Has_reading() const { return !Is_no_reading(value_) && value_ > 0.0; }
 
@@ -35,6 +42,7 @@ void HumidityGauge::Set_value(double value) {
     if (value == value_ || (std::isnan(value) && std::isnan(value_))) return;
     value_ = value;
     update();
+    Announce_reading(this, Reading_text());
 }
 
 QSize HumidityGauge::sizeHint() const { return QSize(120, 120); }

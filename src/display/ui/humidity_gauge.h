@@ -9,9 +9,14 @@
 // no reading the dial is drawn empty with "---" in its centre. A value above
 // 100 % fills the dial to its end; the centre shows the value as given. The
 // property reads back exactly what was written.
+//
+// For assistive technology it is "Humidity", reading "86 %" or
+// "not reported"; a new value is announced.
 #include <QWidget>
 
-class HumidityGauge : public QWidget {
+#include "display/ui/reading_accessible.h"
+
+class HumidityGauge : public QWidget, public Shows_reading {
     Q_OBJECT
     Q_PROPERTY(double value READ Value WRITE Set_value)
 
@@ -20,6 +25,9 @@ public:
 
     double Value() const { return value_; }
     void Set_value(double value);
+
+    QString Reading_name() const override;
+    QString Reading_text() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

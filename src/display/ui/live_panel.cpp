@@ -57,6 +57,7 @@ void Show_gauges(const Live_readouts& shown) {
     if (QWidget* compass = Ctrl(PanelLive, lp::Wind_compass)) {
         compass->setProperty("direction", static_cast<double>(shown.compass));
         compass->setProperty("value", static_cast<double>(shown.compass_speed));
+        compass->setProperty("gust", static_cast<double>(shown.compass_gust));
     }
 }
 

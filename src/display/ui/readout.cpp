@@ -7,6 +7,7 @@
 #include <cmath>
 #include <algorithm>
 
+#include "display/reading_texts.h"
 #include "platform/panel_loader.h"
 
 namespace {
@@ -47,7 +48,17 @@ double Lay_out(const QString& text, const QFontMetricsF& fm, Draw draw) {
 
 }  // namespace
 
-Readout::Readout(QWidget* parent) : QLabel(parent) {}
+Readout::Readout(QWidget* parent) : QLabel(parent) { Install_reading_accessibility(); }
+
+QString Readout::Reading_name() const {
+    const std::string name = Readout_name(objectName().toStdString());
+    if (!name.empty()) return QString::fromStdString(name);
+    return toolTip().isEmpty() ? text() : toolTip();
+}
+
+QString Readout::Reading_text() const {
+    return QString::fromStdString(Readout_reading_text(text().toStdString()));
+}
 
 int Readout::Text_width(const QString& text) const {
     const QFontMetricsF fm(font());
@@ -64,6 +75,11 @@ QSize Readout::sizeHint() const {
 QSize Readout::minimumSizeHint() const { return sizeHint(); }
 
 void Readout::paintEvent(QPaintEvent*) {
+    if (!drawn_ || text() != announced_) {
+        if (drawn_) Announce_reading(this, Reading_text());
+        drawn_ = true;
+        announced_ = text();
+    }
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));

@@ -9,7 +9,9 @@
 #include "calc/colour_scale.h"
 #include "calc/units.h"
 #include "display/gauge_scale.h"
+#include "display/reading_texts.h"
 #include "display/ui/gauge_painting.h"
+#include "platform/controls.h"
 
 namespace {
 
@@ -109,13 +111,19 @@ QPainterPath Column(const Layout& l, double inset, double top) {
 Thermometer::Thermometer(QWidget* parent) : QWidget(parent), value_(Missing_value) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     Update_tooltip();
+    Install_reading_accessibility();
 }
+
+QString Thermometer::Reading_name() const { return tr("Temperature"); }
+
+QString Thermometer::Reading_text() const { return From_bytes(Temperature_reading_text(value_)); }
 
 void Thermometer::Set_value(double value) {
     if (value == value_ || (std::isnan(value) && std::isnan(value_))) return;
     value_ = value;
     Update_tooltip();
     update();
+    Announce_reading(this, Reading_text());
 }
 
 void Thermometer::Set_minimum(double minimum) {

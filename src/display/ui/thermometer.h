@@ -10,9 +10,15 @@
 //            scale). They are kept as set, one at a time, in either order.
 // A temperature beyond the scale fills the tube to that end and no further.
 // Every property reads back exactly what was written.
+//
+// For assistive technology it is "Temperature", reading the value in the
+// user's temperature unit ("59.1 °F", "not reported"); a new value is
+// announced.
 #include <QWidget>
 
-class Thermometer : public QWidget {
+#include "display/ui/reading_accessible.h"
+
+class Thermometer : public QWidget, public Shows_reading {
     Q_OBJECT
     Q_PROPERTY(double value READ Value WRITE Set_value)
     Q_PROPERTY(double minimum READ Minimum WRITE Set_minimum)
@@ -27,6 +33,9 @@ public:
     void Set_value(double value);
     void Set_minimum(double minimum);
     void Set_maximum(double maximum);
+
+    QString Reading_name() const override;
+    QString Reading_text() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

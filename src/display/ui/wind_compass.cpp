@@ -8,7 +8,9 @@
 #include "base/angles.h"
 #include "calc/units.h"
 #include "display/gauge_scale.h"
+#include "display/reading_texts.h"
 #include "display/ui/gauge_painting.h"
+#include "platform/controls.h"
 
 namespace {
 
@@ -37,21 +39,43 @@ bool Is_number(const QVariant& v) {
 
 }  // namespace
 
-WindCompass::WindCompass(QWidget* parent) : QWidget(parent), direction_(Missing_value) {
+WindCompass::WindCompass(QWidget* parent)
+    : QWidget(parent), direction_(Missing_value), gust_(Missing_value) {
     setToolTip(tr("Wind compass: the marker on the rim points to where the wind blows from; "
                   "the centre shows the wind speed"));
+    Install_reading_accessibility();
+}
+
+QString WindCompass::Reading_name() const { return tr("Wind"); }
+
+// A speed given as text (not a number) is read as it is shown, after the point.
+QString WindCompass::Reading_text() const {
+    if (Is_number(value_) || !value_.isValid() || value_.isNull() || value_.toString().isEmpty()) {
+        const double speed = Is_number(value_) ? value_.toDouble() : Missing_value;
+        return From_bytes(Wind_reading_text(direction_, speed, gust_));
+    }
+    const QString point = From_bytes(Compass_point_name(direction_));
+    return point.isEmpty() ? value_.toString() : point + QLatin1Char(' ') + value_.toString();
 }
 
 void WindCompass::Set_direction(double eighths) {
     if (eighths == direction_ || (std::isnan(eighths) && std::isnan(direction_))) return;
     direction_ = eighths;
     update();
+    Announce_reading(this, Reading_text());
 }
 
 void WindCompass::Set_value(const QVariant& value) {
     if (value == value_ && value.typeId() == value_.typeId()) return;
     value_ = value;
     update();
+    Announce_reading(this, Reading_text());
+}
+
+void WindCompass::Set_gust(double gust) {
+    if (gust == gust_ || (std::isnan(gust) && std::isnan(gust_))) return;
+    gust_ = gust;
+    Announce_reading(this, Reading_text());
 }
 
 QString WindCompass::Centre_text() const {

@@ -11,14 +11,24 @@
 //   value      the text for the centre, normally the formatted wind speed.
 //              A number is shown without decimals, "Calm" for 0 and "---"
 //              for a missing reading; any other value is shown as text.
-// Both properties read back exactly what was written.
+//   gust       the strongest gust in the user's unit, not drawn: it joins the
+//              reading assistive technology hears. Missing_value (the
+//              default) or 0 means no gust.
+// The properties read back exactly what was written.
+//
+// For assistive technology it is "Wind", reading for example
+// "SSW 15 mph, gusts 20 mph", "Calm" or "not reported" (a number as value is
+// a speed in the user's wind unit); a change is announced.
 #include <QVariant>
 #include <QWidget>
 
-class WindCompass : public QWidget {
+#include "display/ui/reading_accessible.h"
+
+class WindCompass : public QWidget, public Shows_reading {
     Q_OBJECT
     Q_PROPERTY(double direction READ Direction WRITE Set_direction)
     Q_PROPERTY(QVariant value READ Value WRITE Set_value)
+    Q_PROPERTY(double gust READ Gust WRITE Set_gust)
 
 public:
     explicit WindCompass(QWidget* parent = nullptr);
@@ -27,6 +37,11 @@ public:
     QVariant Value() const { return value_; }
     void Set_direction(double eighths);
     void Set_value(const QVariant& value);
+    double Gust() const { return gust_; }
+    void Set_gust(double gust);
+
+    QString Reading_name() const override;
+    QString Reading_text() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,4 +54,5 @@ private:
 
     double direction_;
     QVariant value_;
+    double gust_;
 };

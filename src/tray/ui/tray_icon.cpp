@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "alerts/status_texts.h"
 #include "alerts/ui/alerts.h"
 #include "base/data_dirs.h"
 #include "feed/records.h"
@@ -77,7 +78,12 @@ void Show_alert_on_status_strip() {
         label->setObjectName(Strip_alert);
         label->setGeometry(767, 0, 24, 24);  // right of the advisory icon
         label->setToolTip(QStringLiteral("Advisory or alarm needing attention"));
+        label->setAccessibleName(QStringLiteral("Needs attention"));
     }
+    label->setAccessibleDescription(QString::fromLatin1(
+        Attention_state_text(Warning_flag, Warning_description.view(), Alarm_flag,
+                             Alarm_message.view())
+            .c_str()));
     const char* file = Tray_flag ? Alert_icon_file(Warning_flag, Alarm_flag) : nullptr;
     if (!file) {
         label->clear();
