@@ -20,13 +20,11 @@
 #include <vector>
 
 #include "platform/panels.h"
+#include "platform/settings_document.h"
 
 namespace {
 
 constexpr const char* Panels_key = "panels";
-
-// A settings file larger than this is not one the program wrote.
-constexpr qint64 Max_settings_size = 1 << 20;
 
 QString Aside_name(const QString& file) {
     QString aside = file + ".damaged";
@@ -35,34 +33,6 @@ QString Aside_name(const QString& file) {
 }
 
 void Move_aside(const QString& file) { QFile::rename(file, Aside_name(file)); }
-
-// True when `v` has a shape that Value_of writes: a text, a number, or a
-// list's {"items": [[label, value], ...], "index": n}.
-bool Is_saved_value(const QJsonValue& v) {
-    if (v.isString() || v.isDouble()) return true;
-    if (!v.isObject()) return false;
-    const QJsonObject list = v.toObject();
-    if (!list.value("items").isArray() || !list.value("index").isDouble()) return false;
-    for (const QJsonValue& item : list.value("items").toArray())
-        if (!item.isArray() || item.toArray().size() != 2 || !item.toArray().at(0).isString())
-            return false;
-    return true;
-}
-
-// True when `doc` is {"panels": {"<index>": {"<control>": value, ...}, ...}}
-// with every value of a saved shape ("panels" may be missing).
-bool Is_settings_document(const QJsonDocument& doc) {
-    if (!doc.isObject()) return false;
-    const QJsonValue panels = doc.object().value(Panels_key);
-    if (panels.isUndefined()) return true;
-    if (!panels.isObject()) return false;
-    for (const QJsonValue& state : panels.toObject()) {
-        if (!state.isObject()) return false;
-        for (const QJsonValue& v : state.toObject())
-            if (!Is_saved_value(v)) return false;
-    }
-    return true;
-}
 
 // The settings document. A missing file, or something other than a file in
 // its place (then saving fails and says so), gives an empty one; a damaged
@@ -73,15 +43,14 @@ QJsonObject Read_settings(const QString& file) {
     if (!info.isFile()) return {};
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    QJsonParseError error{};
-    QJsonDocument doc;
-    if (f.size() <= Max_settings_size) doc = QJsonDocument::fromJson(f.readAll(), &error);
+    QJsonObject doc;
+    const bool read = f.size() <= Max_settings_size && Read_settings_document(f.readAll(), doc);
     f.close();
-    if (doc.isNull() || error.error != QJsonParseError::NoError || !Is_settings_document(doc)) {
+    if (!read) {
         Move_aside(file);
         return {};
     }
-    return doc.object();
+    return doc;
 }
 
 bool Is_setting(const QWidget* w) {
