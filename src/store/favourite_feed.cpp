@@ -93,8 +93,9 @@ void Read_favourite_feed(Feed_line_source& lines, std::string_view address, Stat
             if (at == std::string_view::npos) continue;
             const std::string_view value = line.substr(at + Key_text[k].size());
             if (k == Key_station_id || k == Key_station) {
+                // The whole id decides, not the part that fits the record.
                 r.id = Trim(value);
-                accepted = airport.empty() || r.id == airport;
+                accepted = airport.empty() || Trim(value) == airport;
             } else if (!accepted) {
             } else if (k == Key_wind_dir) {
                 Wind_direction(line, r);

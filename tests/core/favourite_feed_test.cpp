@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -51,11 +52,35 @@ TEST_F(Favourite_feed, AnAirportTakesOnlyItsOwnBlock) {
     EXPECT_FLOAT_EQ(r.baro_in, 29.80f);
 }
 
+// The fuzz target's kept input: its first byte (units), the address, a line
+// end, then the feed.
+struct Kept_input {
+    std::string address, feed;
+};
+
+Kept_input Read_kept_input(const char* name) {
+    std::ifstream in(std::string(NIMBREL_FIXTURES) + "/core/fixtures/fuzz/favourite/" + name,
+                     std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t end = bytes.find('\n');
+    EXPECT_NE(end, std::string::npos) << name;
+    if (end == std::string::npos) return {};
+    return {bytes.substr(1, end - 1), bytes.substr(end + 1)};
+}
+
 TEST_F(Favourite_feed, AnAirportMatchesItsWholeId) {
     // "KSQ" is part of "KSQW" but another airport.
-    const StationData r = Read("Station:KSQ\nTempF:50\n", Airport_address);
+    StationData r = Read("Station:KSQ\nTempF:50\n", Airport_address);
     EXPECT_EQ(r.id, "KSQ");
     EXPECT_FLOAT_EQ(r.temp_f, 0.0f);
+
+    // An id longer than the record keeps: its first 19 bytes are the
+    // favourite's, but the station is another.
+    const Kept_input kept = Read_kept_input("id_longer_than_its_field.txt");
+    r = Read(kept.feed, kept.address.c_str());
+    EXPECT_FLOAT_EQ(r.temp_f, 0.0f);
+    EXPECT_FLOAT_EQ(r.humidity, 0.0f);
+    EXPECT_TRUE(Favourite_without_data(r));
 }
 
 TEST_F(Favourite_feed, AStationFileOrAnAirportAbroadTakesEveryBlockSoTheLastWins) {

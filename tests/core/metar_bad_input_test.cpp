@@ -123,6 +123,7 @@ TEST_F(Metar_test, KeptFuzzInputsParse) {
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;  // other parsers' kept inputs
         ++inputs;
         const std::string name = entry.path().filename().string();
         Reset_records();

@@ -1,7 +1,9 @@
 # A short run of every fuzz target in the normal test build (any compiler):
 # short_run_main.cpp stands in for libFuzzer and feeds each target its seeds
 # and changes of them for a few seconds, with a fixed seed. They run with the
-# core tests. The long runs use libFuzzer (tests/fuzz/CMakeLists.txt).
+# core tests. The long runs use libFuzzer (tests/fuzz/CMakeLists.txt). Inputs
+# kept from failures (tests/core/fixtures/fuzz/<parser>/) are seeds here, so
+# they get the target's whole checks on every run.
 set(NIMBREL_SHORT_FUZZ_SECONDS 5 CACHE STRING "Seconds of each short fuzz run")
 set(fuzz_dir ${PROJECT_SOURCE_DIR}/tests/fuzz)
 set(samples ${PROJECT_SOURCE_DIR}/service/samples)
@@ -28,7 +30,7 @@ nimbrel_short_fuzz(search_list_fuzz search_list.dict LIBS nimbrel_core
 nimbrel_short_fuzz(advisory_parser_fuzz advisory.dict LIBS nimbrel_core
   SEEDS ${samples}/advisories ${fixtures}/advisories)
 nimbrel_short_fuzz(favourite_fuzz favourite.dict LIBS nimbrel_core
-  SEEDS ${fuzz_dir}/seeds/favourite)
+  SEEDS ${fuzz_dir}/seeds/favourite ${fixtures}/fuzz/favourite)
 nimbrel_short_fuzz(brand_parser_fuzz brand.dict LIBS nimbrel_core
   SEEDS ${samples}/brand)
 nimbrel_short_fuzz(version_file_fuzz version_file.dict LIBS nimbrel_core
