@@ -9,6 +9,7 @@
 
 #include "app/ui/startup.h"
 #include "base/popups.h"
+#include "base/program_clock.h"
 #include "links/command_line.h"
 #include "links/print_feed.h"
 #include "platform/qt_popups.h"
@@ -32,7 +33,7 @@ int Answer_command_line(const Command_line& line) {
         case Command_line::Version: std::fputs(Version_text().c_str(), stdout); return 0;
         case Command_line::Bad: std::fprintf(stderr, "nimbrel: %s\n", line.error.c_str()); return 2;
         case Command_line::Print_feed: {
-            const Printed_feed printed = Print_feed(line.file, std::time(nullptr));
+            const Printed_feed printed = Print_feed(line.file, Program_now());
             if (!printed.ok) {
                 std::fprintf(stderr, "%s\n", printed.error.c_str());
                 return 2;
@@ -47,6 +48,9 @@ int Answer_command_line(const Command_line& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A test aid: NIMBREL_TIME_SCALE=N runs the program's clock and its tick
+    // N times faster (1 to 1000; normally unset).
+    Start_program_clock(std::getenv("NIMBREL_TIME_SCALE"));
     const int answered =
         Answer_command_line(Read_command_line(std::vector<std::string>(argv + 1, argv + argc)));
     if (answered >= 0) return answered;

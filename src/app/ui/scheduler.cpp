@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/clock.h"
 #include "app/ui/feeds.h"
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "base/config.h"
+#include "base/program_clock.h"
 #include "brand/ui/brand.h"
 #include "display/ui/live_controls.h"
 #include "display/ui/sun_moon_panel.h"
@@ -23,7 +25,7 @@ namespace {
 
 int Count_favourites_list() { return GetNumListItems(PanelLive, live_panel::Favorites); }
 
-constexpr int Tick_ms = 3000;
+constexpr int Tick_ms = 3000;  // at the clock's own pace; shorter when it runs faster
 QTimer* tick_timer = nullptr;
 
 void Run_step(const Tick_step& step) {
@@ -59,14 +61,14 @@ void Start_three_second_timer() {
         QObject::connect(tick_timer, &QTimer::timeout, [] { Three_second_timer(); });
     }
     Scheduler = Scheduler_state{};
-    tick_timer->start(Tick_ms);
+    tick_timer->start(std::max(1, Tick_ms / Program_time_scale()));
 }
 
 void Stop_three_second_timer() {
     if (tick_timer) tick_timer->stop();
 }
 
-void Three_second_timer() { Run_three_second_tick(std::time(nullptr)); }
+void Three_second_timer() { Run_three_second_tick(Program_now()); }
 
 void Run_three_second_tick(std::time_t now) {
     Tick_inputs in;

@@ -21,6 +21,7 @@
 #include "base/config.h"
 #include "base/data_dirs.h"
 #include "base/popups.h"
+#include "base/program_clock.h"
 #include "brand/ui/brand.h"
 #include "calc/ui/units_panel.h"
 #include "display/ui/live_panel.h"
@@ -233,7 +234,7 @@ int Startup(const QString& program_dir, const QString& data_dir) {
     Recall_maps_panel();
     Read_version();
     Initialize_alarm_panel();
-    Take_local_clock(std::time(nullptr));
+    Take_local_clock(Program_now());
     Initialize_brand_links();
     Process_branding_data();
     Install_tray_icon();

@@ -1,3 +1,4 @@
+#include "base/program_clock.h"
 #include "display/ui/process_metar.h"
 
 #include <ctime>
@@ -45,7 +46,7 @@ int Process_metar_data() {
     const Kept_conditions kept;
     Parse_actions actions;
     const int result =
-        Process_metar_file(Feed_file("metar.txt").c_str(), std::time(nullptr), actions);
+        Process_metar_file(Feed_file("metar.txt").c_str(), Program_now(), actions);
     if (result != 1) {
         kept.Restore();
         return result;

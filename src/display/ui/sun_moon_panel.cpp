@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "base/program_clock.h"
 #include "calc/sun_moon_readouts.h"
 #include "calc/units.h"
 #include "display/ui/live_controls.h"
@@ -38,7 +39,7 @@ void Calc_sun_moon(int month, int day, int year) {
     const bool have_place = Live_station_no >= 1 && Live_station_no <= No_rows;
     const StationData& r = MesoData[have_place ? Live_station_no : 0];
     const SunMoonReadouts sky = Calc_sun_moon(month, day, year, SkyPlace{r.lat, r.lon, r.tz_hours},
-                                              Time_format, std::time(nullptr));
+                                              Time_format, Program_now());
     SetCtrlVal(PanelLive, Sunrise, have_place ? sky.sunrise.view() : "---");
     SetCtrlVal(PanelLive, Sunset, have_place ? sky.sunset.view() : "---");
     SetCtrlVal(PanelLive, Moonrise, have_place ? sky.moonrise.view() : "---");
@@ -51,7 +52,7 @@ int Zone_callback(int, const char*) {
     Home_flag = 1;
     if (PanelSettings > 0) Get_location_settings();
     else Apply_home_settings();
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = Program_now();
     std::tm local{};
     localtime_r(&now, &local);
     Calc_sun_moon(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
