@@ -1,14 +1,18 @@
 // nimbrel_service: runs the sample weather service until SIGTERM or SIGINT.
 //
 //   nimbrel_service [--port N] [--port-file FILE] [--fault MODE] [--samples DIR]
-//                   [--slow-ms MS] [--stall-ms MS]
+//                   [--slow-ms MS] [--stall-ms MS] [--time-scale N]
 //
 // Without --port it listens on 8470, the program's built-in service address;
 // --port 0 takes a free port. --port-file receives the port number, written
-// whole at once, for scripts that start the service.
+// whole at once, for scripts that start the service. --time-scale N moves the
+// service's clock N times faster from the real time at start, to match a
+// program run with NIMBREL_TIME_SCALE=N.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -28,7 +32,7 @@ struct CommandLine {
 
 const char kUsage[] =
     "usage: nimbrel_service [--port N] [--port-file FILE] [--fault MODE] [--samples DIR]\n"
-    "                       [--slow-ms MS] [--stall-ms MS]\n"
+    "                       [--slow-ms MS] [--stall-ms MS] [--time-scale N]\n"
     "fault modes: none slow stall truncated empty oversized garbage reset error\n";
 
 bool read_number(const char* text, int low, int high, int& value) {
@@ -37,6 +41,17 @@ bool read_number(const char* text, int low, int high, int& value) {
     if (end == text || *end != '\0' || n < low || n > high) return false;
     value = static_cast<int>(n);
     return true;
+}
+
+// A clock that starts now and runs `scale` times faster than the real one.
+std::function<std::time_t()> scaled_clock(int scale) {
+    const std::time_t start = std::time(nullptr);
+    const auto steady_start = std::chrono::steady_clock::now();
+    return [=] {
+        const std::chrono::duration<double> elapsed =
+            std::chrono::steady_clock::now() - steady_start;
+        return start + static_cast<std::time_t>(elapsed.count() * scale);
+    };
 }
 
 std::optional<CommandLine> parse(int argc, char** argv) {
@@ -62,6 +77,8 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             line.options.slow_duration = std::chrono::milliseconds(number);
         } else if (option == "--stall-ms" && read_number(value, 0, 600000, number)) {
             line.options.stall_duration = std::chrono::milliseconds(number);
+        } else if (option == "--time-scale" && read_number(value, 1, 1000, number)) {
+            line.options.clock = scaled_clock(number);
         } else {
             std::cerr << "nimbrel_service: bad option " << option << " " << value << "\n";
             return std::nullopt;
