@@ -1,13 +1,13 @@
 #include "platform/tray.h"
 
 #include <QAction>
-#include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <memory>
 
 #include "platform/controls.h"
+#include "platform/icon_files.h"
 
 namespace {
 
@@ -47,10 +47,8 @@ int InstallSysTrayIcon(const std::string& icon_file, const std::string& tooltip,
 void Set_tray_icon_image(int handle, const std::string& icon_file) {
     Tray* t = Find(handle);
     if (!t) return;
-    const QString path = QString::fromLocal8Bit(icon_file.c_str());
-    QIcon icon(path);
-    if (QFile::exists(path) && !icon.isNull() && !icon.availableSizes().isEmpty())
-        t->icon->setIcon(icon);
+    const QIcon icon = Icon_from_file(icon_file);
+    if (!icon.isNull() && !icon.availableSizes().isEmpty()) t->icon->setIcon(icon);
 }
 
 void Set_tray_icon_picture(int handle, const QIcon& picture) {

@@ -118,6 +118,11 @@ TEST_F(Tray_test, AlertBlinksOnTheStatusStripWithoutANotificationArea) {
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(label->isHidden());
     EXPECT_FALSE(label->pixmap().isNull());
+    // Each tick shows the same picture, not a fresh copy read from the file.
+    const qint64 shown = label->pixmap().cacheKey();
+    Update_tray();
+    Update_tray();
+    EXPECT_EQ(label->pixmap().cacheKey(), shown);
     Click();
     Update_tray();
     EXPECT_TRUE(label->isHidden());

@@ -11,6 +11,7 @@
 #include "alerts/ui/alerts.h"
 #include "base/data_dirs.h"
 #include "platform/controls.h"
+#include "platform/icon_files.h"
 #include "platform/panel_handles.h"
 #include "platform/panels.h"
 
@@ -18,7 +19,7 @@ void Show_status_icon(const char* name, const char* icon_file) {
     auto* label = qobject_cast<QLabel*>(Ctrl(PanelStatus, name));
     if (!label) return;
     const std::string path = Join_path(Join_path(Directory_name.str(), "icons"), icon_file);
-    const QIcon icon(QString::fromLocal8Bit(path.c_str()));
+    const QIcon icon = Icon_from_file(path);
     label->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(label->size()));
     label->setProperty("icon_file", QString::fromLatin1(icon_file));
 }

@@ -10,6 +10,7 @@
 #include "base/data_dirs.h"
 #include "feed/records.h"
 #include "platform/panel_handles.h"
+#include "platform/icon_files.h"
 #include "platform/panels.h"
 #include "platform/tray.h"
 #include "tray/temperature_icon.h"
@@ -90,7 +91,7 @@ void Show_alert_on_status_strip() {
         label->hide();
         return;
     }
-    label->setPixmap(QIcon(QString::fromStdString(Icon_folder_file(file))).pixmap(24, 24));
+    label->setPixmap(Icon_from_file(Icon_folder_file(file)).pixmap(24, 24));
     label->show();
 }
 
