@@ -146,7 +146,7 @@ void Register_form_widgets() {
 
 // Every form of the bundle as loaded, including the controls the program
 // hides until they are needed.
-TEST(Accessible_names, DISABLED_EveryControlOfEveryFormSaysWhatItIs) {
+TEST(Accessible_names, EveryControlOfEveryFormSaysWhatItIs) {
     Register_form_widgets();
     ASSERT_TRUE(Register_panel_bundle(QStringLiteral(NIMBREL_PROGRAM_DIR "/menu.uir")));
     const QStringList forms = QDir(QStringLiteral(":/panels")).entryList();
@@ -264,7 +264,7 @@ protected:
 
 // The running program: the main window with its toolbar and status strip in
 // each view, then every window the menus open.
-TEST_F(Accessible_windows, DISABLED_EveryViewAndEveryWindowSaysWhatEachControlIs) {
+TEST_F(Accessible_windows, EveryViewAndEveryWindowSaysWhatEachControlIs) {
     const struct {
         int id;
         const char* name;
