@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/contrast.h"
 #include "calc/colour_scale.h"
 #include "calc/units.h"
 
@@ -29,6 +30,10 @@ void Number(Meso_cells& c, int column, bool missing, int param_row, float shown,
 }
 
 }  // namespace
+
+int Meso_text_colour(int tint, int palette_text) {
+    return Readable_text_colour(tint, {palette_text});
+}
 
 bool Distance_missing(const StationData& r) {
     return Reading_missing(r.distance);

@@ -50,6 +50,12 @@ struct Meso_cells {
     Text<24> number[Meso_columns + 1];
 };
 
+// The text colour of a cell tinted `tint` (0xRRGGBB) in a desktop palette
+// whose text colour is `palette_text`: that colour while it stays readable on
+// the tint (4.5:1), else black or white, whichever reads better. The pale
+// tints take black in a dark palette, whose text is light.
+int Meso_text_colour(int tint, int palette_text);
+
 // Fills `cells` for station `r` in the current units.
 void Make_meso_cells(const StationData& r, Meso_cells& cells);
 

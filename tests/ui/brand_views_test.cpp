@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "base/contrast.h"
 #include "base/data_dirs.h"
 #include "brand/brand_record.h"
 #include "brand/icon_strip.h"
@@ -97,6 +98,54 @@ TEST_F(Brand_views, BrandFileAtStartUpNamesTheProgramAndShowsTheBuyButton) {
     QFile::remove(Data_file("brand.txt"));
     EXPECT_EQ(Process_branding_data(), 0);
     EXPECT_EQ(Display_name(), "Copper Weather");
+}
+
+// Brand colours that would leave text unreadable on its background give way:
+// the desktop's text colour where it reads, else black or white.
+TEST_F(Brand_views, BrandColoursKeepTextReadable) {
+    const auto rgb = [](const QColor& c) { return static_cast<int>(c.rgb() & 0xFFFFFF); };
+    const auto contrast = [&](QWidget* w, QPalette::ColorRole text, QPalette::ColorRole back) {
+        return w ? Contrast_ratio(rgb(w->palette().color(text)), rgb(w->palette().color(back))) : 0.0;
+    };
+    const struct {
+        const char* what;
+        const char* brand;
+        QColor live_text;  // the live panel's text as it ends up
+    } cases[] = {
+        {"dark background, no text colour", "Global.color.bgroundcolor=#102030\n", Qt::white},
+        {"pale text on a pale background",
+         "Global.color.bgroundcolor=#F4F4F4\nGlobal.font.textcolor=#E0E0E0\n",
+         QApplication::palette().color(QPalette::WindowText)},
+        {"readable brand text kept",
+         "Global.color.bgroundcolor=#F4F4F4\nGlobal.font.textcolor=#003366\n"
+         "Global.color.dropdowncolor=#000020\nGlobal.color.dialbackground=#101010\n"
+         "Global.font.titlecolor=#F0F0F0\n",
+         QColor(0x00, 0x33, 0x66)},
+    };
+    for (const auto& c : cases) {
+        Write(Data_file("brand.txt"), QByteArray("File.version=1\n") + c.brand);
+        Brand_version_applied.clear();
+        BrandData = Brand_record();
+        ASSERT_EQ(Process_branding_data(), 0) << c.what;
+        QWidget* live = Panel_widget(PanelLive);
+        ASSERT_NE(live, nullptr);
+        EXPECT_EQ(live->palette().color(QPalette::WindowText), c.live_text) << c.what;
+        for (int panel : {PanelLive, PanelStatus, PanelNet, PanelAlarm}) {
+            EXPECT_GE(contrast(Panel_widget(panel), QPalette::WindowText, QPalette::Window), Readable_contrast)
+                << c.what << ", panel " << panel;
+            EXPECT_GE(contrast(Panel_widget(panel), QPalette::Text, QPalette::Base), Readable_contrast)
+                << c.what << ", panel " << panel;
+        }
+        for (const char* child : {"station_selector", "almanac_group", "wind_compass"}) {
+            QWidget* w = live->findChild<QWidget*>(QString::fromLatin1(child));
+            ASSERT_NE(w, nullptr) << child;
+            const bool field = QByteArray(child) == "station_selector";
+            EXPECT_GE(contrast(w, field ? QPalette::Text : QPalette::WindowText,
+                               field ? QPalette::Base : QPalette::Window),
+                      Readable_contrast)
+                << c.what << ", " << child;
+        }
+    }
 }
 
 TEST_F(Brand_views, ConditionStripWithAndWithoutForecast) {

@@ -1,4 +1,8 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QColor>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -6,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +18,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/views.h"
 #include "base/config.h"
+#include "base/contrast.h"
 #include "calc/units.h"
 #include "display/ui/meso_table.h"
 #include "display/ui/net_controls.h"
@@ -221,3 +227,125 @@ TEST_F(StationsTable, ViewFitsTheWindowWithRoomForTheHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+QString Cell_said(QAccessibleTableInterface* t, int row, int column) {
+    QAccessibleInterface* cell = t->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
+}
+
+QString Header_said(QAccessibleTableInterface* t, int column) {
+    QAccessibleInterface* cell = t->cellAt(0, column);
+    if (!cell || !cell->tableCellInterface()) return QStringLiteral("<no cell>");
+    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    return headers.isEmpty() ? QStringLiteral("<no header>") : headers.first()->text(QAccessible::Name);
+}
+
+}  // namespace
+
+// A screen reader reads the table by rows and columns, with each column's
+// caption in words and its unit, and says what the dashes of a missing
+// reading mean.
+TEST_F(StationsTable, ScreenReadersMeetItsCaptionsAndCells) {
+    Feed({{"NEAR", 0.8f}, {"NOWHERE", Missing_value}});
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTableInterface* t = iface->tableInterface();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(t->columnCount(), 12);
+    EXPECT_EQ(Cell_said(t, 0, 0), "NEAR");
+    EXPECT_EQ(Cell_said(t, 0, 4), "72.5");
+    EXPECT_EQ(Cell_said(t, 1, 3), "not reported");  // "---" on screen
+    const struct {
+        int column;
+        const char* us;
+        const char* metric;
+    } captions[] = {
+        {0, "Station", "Station"},
+        {3, "Distance, miles", "Distance, km"},
+        {4, "Temperature, \u00b0F", "Temperature, \u00b0C"},
+        {7, "Wind from", "Wind from"},
+        {8, "Wind speed, mph", "Wind speed, km/h"},
+        {11, "Rain rate, in/h", "Rain rate, mm/h"},
+    };
+    for (const auto& c : captions) EXPECT_EQ(Header_said(t, c.column), QString::fromUtf8(c.us));
+    Conversions[Unit_distance] = Conversions[Unit_temperature] = Conversions[Unit_rain_rate] = 1;
+    Conversions[Unit_wind_speed] = 2;
+    Feed({{"NEAR", 0.8f}});
+    for (const auto& c : captions) EXPECT_EQ(Header_said(t, c.column), QString::fromUtf8(c.metric));
+    for (int& choice : Conversions) choice = 0;
+}
+
+namespace {
+
+// Stations whose readings sweep every tint each column can take.
+void Feed_every_tint() {
+    No_rows = 0;
+    static std::vector<std::string> ids;
+    ids.resize(Max_rows);
+    for (int i = 0; i < Max_rows; ++i) {
+        const float f = static_cast<float>(i) / (Max_rows - 1);  // 0 to 1
+        ids[static_cast<std::size_t>(i)] = "T" + std::to_string(i);
+        Put_station(++No_rows, ids[static_cast<std::size_t>(i)].c_str(), 40.0f * f);
+        StationData& r = MesoData[No_rows];
+        r.age_hours = 1.0f * f;
+        r.temp = r.temp_f = -40.0f + 200.0f * f;
+        r.dewpoint = r.dewpoint_f = 140.0f - 200.0f * f;
+        r.humidity = r.humidity_pct = 1.0f + 110.0f * f;
+        r.wind = r.wind_mph = 50.0f * f;
+        r.gust = r.gust_mph = 60.0f * (1.0f - f);
+        r.baro = r.baro_in = 28.0f + 4.0f * f;
+        r.rain_rate = r.rain_rate_in = 0.3f * f;
+    }
+    Update_meso_table();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Every cell's text against its own background, tinted or not, in a light
+// desktop palette and a dark one; also when the palette changes under a
+// filled table.
+TEST_F(StationsTable, EveryCellReadsInTheLightAndTheDarkPalette) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    const struct {
+        const char* name;
+        QPalette palette;
+    } palettes[] = {{"light", fusion->standardPalette()}, {"dark", dark}, {"light again", fusion->standardPalette()}};
+
+    const auto rgb = [](const QColor& c) { return static_cast<int>(c.rgb() & 0xFFFFFF); };
+    const auto check_every_cell = [&](const char* palette) {
+        int tinted = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int col = 0; col < table->columnCount(); ++col) {
+                const QTableWidgetItem* item = table->item(row, col);
+                ASSERT_NE(item, nullptr);
+                const bool tint = item->background().style() != Qt::NoBrush;
+                const int back = rgb(tint ? item->background().color() : table->palette().color(QPalette::Base));
+                const int text = rgb(item->foreground().style() != Qt::NoBrush ? item->foreground().color()
+                                                                              : table->palette().color(QPalette::Text));
+                tinted += tint;
+                ASSERT_GE(Contrast_ratio(text, back), Readable_contrast)
+                    << palette << " palette, row " << row << " column " << col << std::hex << " text "
+                    << text << " on " << back;
+            }
+        EXPECT_GT(tinted, 0) << palette;
+    };
+    Feed_every_tint();
+    for (const auto& p : palettes) {
+        table->setPalette(p.palette);  // the theme changes under the filled table
+        check_every_cell(p.name);
+        Feed_every_tint();  // and a feed arrives in it
+        check_every_cell(p.name);
+    }
+}

@@ -12,6 +12,7 @@
 #include "base/program_clock.h"
 #include "links/command_line.h"
 #include "links/print_feed.h"
+#include "platform/desktop_palette.h"
 #include "platform/qt_popups.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setDesktopFileName(QStringLiteral("org.nimbrel.Nimbrel"));
     QApplication::setQuitOnLastWindowClosed(false);
+    Apply_palette_choice();
     // Feeds, settings and the CSV file use '.' for decimals whatever the
     // user's locale.
     std::setlocale(LC_NUMERIC, "C");

@@ -1,10 +1,15 @@
 // The brand colours on the panels. A colour the brand file never set leaves
-// the desktop palette in place, so dark and light themes stay readable.
+// the desktop palette in place, so dark and light themes stay readable. Text
+// the brand's colours would make hard to read (below 4.5:1 on its
+// background) takes the desktop's text colour instead when that reads, else
+// black or white.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPalette>
 #include <QWidget>
 
+#include "brand/brand_contrast.h"
 #include "brand/brand_record.h"
 #include "brand/ui/brand.h"
 #include "platform/panel_handles.h"
@@ -14,6 +19,8 @@ namespace {
 
 QColor Colour(int rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
+int Rgb(const QColor& c) { return static_cast<int>(c.rgb() & 0xFFFFFF); }
+
 // Sets `roles` of `w`'s palette to `rgb`, when the brand gave that colour.
 void Paint(QWidget* w, bool given, int rgb, std::initializer_list<QPalette::ColorRole> roles) {
     if (!w || !given) return;
@@ -22,9 +29,29 @@ void Paint(QWidget* w, bool given, int rgb, std::initializer_list<QPalette::Colo
     w->setPalette(p);
 }
 
+// Text role `text` of `w` on its background role `background`: the brand's
+// colour (when given) or the desktop's `desktop_role`, kept readable. Changes
+// nothing unless the brand coloured the text or its background
+// (`touched`), so an unbranded panel follows the desktop's theme.
+void Readable_text(QWidget* w, bool touched, bool given, int brand_text, QPalette::ColorRole text,
+                   QPalette::ColorRole background, QPalette::ColorRole desktop_role) {
+    if (!w || !touched) return;
+    QPalette p = w->palette();
+    const int desktop_text = Rgb(QApplication::palette().color(desktop_role));
+    p.setColor(text, Colour(Brand_text_colour(given, brand_text, Rgb(p.color(background)), desktop_text)));
+    w->setPalette(p);
+}
+
 QWidget* Child(int panel, const char* name) {
     QWidget* w = Panel_widget(panel);
     return w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+
+bool Has_brand_text(int panel) {
+    for (int p : {PanelLive, PanelStatus, PanelMaps, PanelRadar, PanelWarning, PanelAlert,
+                  PanelAlarm})
+        if (p == panel) return true;
+    return false;
 }
 
 }  // namespace
@@ -38,30 +65,46 @@ void Update_colors() {
         if (!w || panel == PanelMenu) continue;  // the window frame keeps the desktop's
         if (g.color_bground) w->setAutoFillBackground(true);
         Paint(w, g.color_bground, b.color_bground, {QPalette::Window});
+        // Texts and labels: the panels' own text colour, which their readouts
+        // inherit (and return to after a highlight); fields keep the desktop's
+        // background, so their text is chosen against that.
+        const bool brand_text = Has_brand_text(panel) && g.font_textcolor;
+        Readable_text(w, brand_text || g.color_bground, brand_text, b.font_textcolor,
+                      QPalette::WindowText, QPalette::Window, QPalette::WindowText);
+        Readable_text(w, brand_text, brand_text, b.font_textcolor, QPalette::Text, QPalette::Base,
+                      QPalette::Text);
     }
-    // Texts and labels: the panels' own text colour, which their readouts
-    // inherit (and return to after a highlight).
-    for (int panel : {PanelLive, PanelStatus, PanelMaps, PanelRadar, PanelWarning, PanelAlert,
-                      PanelAlarm})
-        Paint(Panel_widget(panel), g.font_textcolor, b.font_textcolor,
-              {QPalette::WindowText, QPalette::Text});
     for (const char* title : {"forecast_group", "favorites_group", "sun_moon_group",
                               "almanac_group"})
-        Paint(Child(PanelLive, title), g.font_titlecolor, b.font_titlecolor,
-              {QPalette::WindowText});
+        Readable_text(Child(PanelLive, title), g.font_titlecolor || g.color_bground,
+                      g.font_titlecolor, b.font_titlecolor, QPalette::WindowText, QPalette::Window,
+                      QPalette::WindowText);
     for (const char* list : {"station_selector", "favorites"}) {
         QWidget* w = Child(PanelLive, list);
         Paint(w, g.color_dropdown, b.color_dropdown, {QPalette::Base, QPalette::Button});
-        Paint(w, g.color_dropdowntext, b.color_dropdowntext,
-              {QPalette::Text, QPalette::ButtonText});
+        const bool touched = g.color_dropdown || g.color_dropdowntext;
+        Readable_text(w, touched, g.color_dropdowntext, b.color_dropdowntext, QPalette::Text,
+                      QPalette::Base, QPalette::Text);
+        Readable_text(w, touched, g.color_dropdowntext, b.color_dropdowntext, QPalette::ButtonText,
+                      QPalette::Button, QPalette::ButtonText);
     }
     // The gauges draw from their palette: the dial face, the dial's ring and
-    // the needle.
+    // the needle; their scale and figures in the panel's text colour, made
+    // readable on the dial's background.
     for (const char* gauge : {"thermometer", "humidity_gauge", "wind_compass"}) {
         QWidget* w = Child(PanelLive, gauge);
         Paint(w, g.color_dial, b.color_dial, {QPalette::Base});
         Paint(w, g.color_dialbackground, b.color_dialbackground, {QPalette::Window});
         Paint(w, g.color_dialneedle, b.color_dialneedle, {QPalette::Highlight});
+        if (w && g.color_dialbackground) {
+            QPalette p = w->palette();
+            const int panel_text = Rgb(w->parentWidget() ? w->parentWidget()->palette().color(QPalette::WindowText)
+                                                         : p.color(QPalette::WindowText));
+            p.setColor(QPalette::WindowText,
+                       Colour(Brand_text_colour(true, panel_text, b.color_dialbackground,
+                                                Rgb(QApplication::palette().color(QPalette::WindowText)))));
+            w->setPalette(p);
+        }
     }
     Paint(Child(PanelLive, "thermometer"), g.color_thermometer, b.color_thermometer,
           {QPalette::Highlight});

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -27,11 +28,6 @@ constexpr int Min_shown_rows = 3;
 const char* const Updating_text = "Updating the station list...";
 const char* const Empty_text = "No stations reported near this location.";
 
-bool Tinted(int column) {
-    return column == Col_time || column == Col_distance ||
-           (column >= Col_temp && column <= Col_humidity) || column >= Col_wind;
-}
-
 bool Number_column(int column) {
     return column == Col_distance || column == Col_temp || column == Col_dewpoint ||
            column == Col_humidity || column >= Col_wind;
@@ -40,14 +36,12 @@ bool Number_column(int column) {
 // Items are made once per row and then only have their text and tint
 // changed, which Qt skips when nothing changed.
 void Add_items(QTableWidget* table, int from_row, int to_row) {
-    const QBrush ink(Qt::black);  // tints are pale in every desktop theme
     for (int row = from_row; row < to_row; ++row)
         for (int col = 1; col <= Meso_columns; ++col) {
             auto* item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(Qt::AlignVCenter |
                                    (Number_column(col) ? Qt::AlignRight : Qt::AlignLeft));
-            if (Tinted(col)) item->setForeground(ink);
             table->setItem(row, col - 1, item);
         }
 }
@@ -55,11 +49,18 @@ void Add_items(QTableWidget* table, int from_row, int to_row) {
 void Fill_row(QTableWidget* table, int row, const StationData& station) {
     Meso_cells cells;
     Make_meso_cells(station, cells);
+    const int palette_text = static_cast<int>(table->palette().color(QPalette::Text).rgb() & 0xFFFFFF);
     for (int col = 1; col <= Meso_columns; ++col) {
         QTableWidgetItem* item = table->item(row, col - 1);
         item->setText(From_bytes(cells.text[col]));
-        if (cells.tint[col] != No_tint)
-            item->setBackground(QColor::fromRgb(static_cast<QRgb>(cells.tint[col])));
+        // A screen reader says what the dashes mean.
+        item->setData(Qt::AccessibleTextRole, cells.text[col] == "---"
+                                                  ? QVariant(QStringLiteral("not reported"))
+                                                  : QVariant());
+        if (cells.tint[col] == No_tint) continue;
+        item->setBackground(QColor::fromRgb(static_cast<QRgb>(cells.tint[col])));
+        item->setForeground(
+            QColor::fromRgb(static_cast<QRgb>(Meso_text_colour(cells.tint[col], palette_text))));
     }
 }
 
@@ -98,6 +99,17 @@ int Fit_table(QTableWidget* table) {
 }
 
 }  // namespace
+
+void Fit_tint_text_colours(QTableWidget* table) {
+    const int palette_text = static_cast<int>(table->palette().color(QPalette::Text).rgb() & 0xFFFFFF);
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int col = 0; col < table->columnCount(); ++col) {
+            QTableWidgetItem* item = table->item(row, col);
+            if (!item || item->background().style() == Qt::NoBrush) continue;
+            const int tint = static_cast<int>(item->background().color().rgb() & 0xFFFFFF);
+            item->setForeground(QColor::fromRgb(static_cast<QRgb>(Meso_text_colour(tint, palette_text))));
+        }
+}
 
 void Update_meso_table() {
     Order_meso_data();

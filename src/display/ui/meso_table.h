@@ -1,6 +1,7 @@
 #pragma once
 // The stations view's table: one row per nearby station, nearest first, with
 // tinted cells, and pages that a double-click opens.
+class QTableWidget;
 
 // Rebuilds the table from MesoData rows 1 to No_rows after a parse of the
 // home feed, and first puts those rows in distance order (nearest first, a
@@ -8,6 +9,11 @@
 // the nearest station. Then fits the main window to the view. The records are
 // ordered even when the stations panel is not loaded.
 void Update_meso_table();
+
+// Gives every tinted cell the text colour that reads on its tint in the
+// table's palette now (Meso_text_colour); the table calls it when the
+// desktop's palette changes.
+void Fit_tint_text_colours(QTableWidget* table);
 
 // A left double-click (or Enter) on the cell at `row`, `column` (both from 1):
 // on a station identifier its history page, on a place a street map at the

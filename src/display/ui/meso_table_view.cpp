@@ -24,6 +24,7 @@ namespace {
 
 struct Column_look {
     const char* caption;
+    const char* spoken;   // the caption in words, for assistive technology
     int param_row;        // its unit label is the caption's second line; 0: `second` instead
     const char* second;   // fixed second line, or nullptr
     const char* widest;   // the widest text the column usually shows
@@ -33,18 +34,18 @@ struct Column_look {
 // Indexed by column (1 to 12); the place column takes the width left over.
 const Column_look columns[Meso_columns + 1] = {
     {},
-    {"Station", 0, nullptr, "KAZCOPPE56", false},
-    {"Observed", 0, nullptr, "12:59:59 PM", true},
-    {"Place", 0, nullptr, "", false},
-    {"Distance", Param_distance, nullptr, "99.99", true},
-    {"Temp", Param_temperature, nullptr, "-99.9", true},
-    {"Dew Pt", Param_dewpoint, nullptr, "-99", true},
-    {"Humidity", Param_humidity, nullptr, "100", true},
-    {"Wind", 0, "from", "WNW", false},
-    {"Wind", Param_wind_speed, nullptr, "999", true},
-    {"Gust", Param_wind_speed, nullptr, "999", true},
-    {"Pressure", Param_barometer, nullptr, "9999", true},
-    {"Rain", Param_rain_rate, nullptr, "9.99", true},
+    {"Station", "Station", 0, nullptr, "KAZCOPPE56", false},
+    {"Observed", "Observed", 0, nullptr, "12:59:59 PM", true},
+    {"Place", "Place", 0, nullptr, "", false},
+    {"Distance", "Distance", Param_distance, nullptr, "99.99", true},
+    {"Temp", "Temperature", Param_temperature, nullptr, "-99.9", true},
+    {"Dew Pt", "Dew point", Param_dewpoint, nullptr, "-99", true},
+    {"Humidity", "Humidity", Param_humidity, nullptr, "100", true},
+    {"Wind", "Wind from", 0, "from", "WNW", false},
+    {"Wind", "Wind speed", Param_wind_speed, nullptr, "999", true},
+    {"Gust", "Gust", Param_wind_speed, nullptr, "999", true},
+    {"Pressure", "Pressure", Param_barometer, nullptr, "9999", true},
+    {"Rain", "Rain rate", Param_rain_rate, nullptr, "9.99", true},
 };
 
 constexpr int Cell_padding = 10;  // text margins of a cell, both sides together
@@ -54,6 +55,15 @@ QString Caption(int column) {
     QString text = QString::fromLatin1(c.caption);
     const char* second = c.param_row ? Unit_label(c.param_row) : c.second;
     if (second && *second) text += QLatin1Char('\n') + From_bytes(second);
+    return text;
+}
+
+// "Temperature, °F": what a screen reader says for the caption's two lines.
+QString Spoken_caption(int column) {
+    const Column_look& c = columns[column];
+    QString text = QString::fromLatin1(c.spoken);
+    if (c.param_row && *Unit_label(c.param_row))
+        text += QStringLiteral(", ") + From_bytes(Unit_label(c.param_row));
     return text;
 }
 
@@ -117,6 +127,9 @@ public:
                 if (index.isValid()) Mesonet_table_callback(index.row() + 1, index.column() + 1);
                 return true;
             }
+            case QEvent::PaletteChange:
+                if (watched == table_) Fit_tint_text_colours(table_);
+                break;
             case QEvent::ToolTip:
                 if (watched == table_->viewport()) return Cut_text_tip(static_cast<QHelpEvent*>(event));
                 break;
@@ -188,8 +201,12 @@ QTableWidget* Meso_table() {
 }
 
 void Show_meso_captions(QTableWidget* table) {
+    // The caption's own lines for the eye, the words for the ear.
     for (int col = 1; col <= Meso_columns; ++col)
-        if (auto* item = table->horizontalHeaderItem(col - 1)) item->setText(Caption(col));
+        if (auto* item = table->horizontalHeaderItem(col - 1)) {
+            item->setText(Caption(col));
+            item->setData(Qt::AccessibleTextRole, Spoken_caption(col));
+        }
 }
 
 int Meso_table_height_for(QTableWidget* table, int rows) {
