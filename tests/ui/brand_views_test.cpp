@@ -136,11 +136,13 @@ TEST_F(Brand_views, BrandColoursKeepTextReadable) {
             EXPECT_GE(contrast(Panel_widget(panel), QPalette::Text, QPalette::Base), Readable_contrast)
                 << c.what << ", panel " << panel;
         }
-        for (const char* child : {"station_selector", "almanac_group", "wind_compass"}) {
+        for (const char* child :
+             {"station_selector", "almanac_group", "wind_compass", "link_station_history"}) {
             QWidget* w = live->findChild<QWidget*>(QString::fromLatin1(child));
             ASSERT_NE(w, nullptr) << child;
             const bool field = QByteArray(child) == "station_selector";
-            EXPECT_GE(contrast(w, field ? QPalette::Text : QPalette::WindowText,
+            const bool link = QByteArray(child) == "link_station_history";  // no face of its own
+            EXPECT_GE(contrast(w, field ? QPalette::Text : link ? QPalette::ButtonText : QPalette::WindowText,
                                field ? QPalette::Base : QPalette::Window),
                       Readable_contrast)
                 << c.what << ", " << child;

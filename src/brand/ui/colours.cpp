@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPalette>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include "brand/brand_contrast.h"
@@ -47,6 +49,14 @@ QWidget* Child(int panel, const char* name) {
     return w ? w->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// Buttons drawn without a face (link-like tool buttons, flat push buttons)
+// show their text straight on the panel's background.
+bool Faceless(QWidget* w) {
+    if (auto* tool = qobject_cast<QToolButton*>(w)) return tool->autoRaise();
+    if (auto* push = qobject_cast<QPushButton*>(w)) return push->isFlat();
+    return false;
+}
+
 bool Has_brand_text(int panel) {
     for (int p : {PanelLive, PanelStatus, PanelMaps, PanelRadar, PanelWarning, PanelAlert,
                   PanelAlarm})
@@ -73,6 +83,10 @@ void Update_colors() {
                       QPalette::WindowText, QPalette::Window, QPalette::WindowText);
         Readable_text(w, brand_text, brand_text, b.font_textcolor, QPalette::Text, QPalette::Base,
                       QPalette::Text);
+        for (QWidget* button : w->findChildren<QWidget*>())
+            if (Faceless(button))
+                Readable_text(button, brand_text || g.color_bground, brand_text, b.font_textcolor,
+                              QPalette::ButtonText, QPalette::Window, QPalette::WindowText);
     }
     for (const char* title : {"forecast_group", "favorites_group", "sun_moon_group",
                               "almanac_group"})
