@@ -17,7 +17,7 @@
 set -euo pipefail
 build=$(realpath "${1:-build-rel}")
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
 if ! command -v meteo-qt >/dev/null || ! command -v trayer >/dev/null; then
   echo "installing meteo-qt and trayer ..."

@@ -22,7 +22,7 @@ build=$(realpath "${1:?usage: bench/soak.sh <build-dir> [scale] [simulated-hours
 scale=${2:-144}
 hours=${3:-24}
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$scale" "$hours"
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$build" "$scale" "$hours"
 fi
 
 work=$(mktemp -d)
@@ -69,9 +69,10 @@ cat > "$work/home/data/setup.bin" <<JSON
 JSON
 
 real_now() { date +%s.%N; }
-# The program's scaled clock: its real start (whole seconds, as std::time
-# gives) plus the real time since, times the scale.
-sim_at() { awk -v t="$1" -v l="$launch" -v s="$scale" 'BEGIN { printf "%d", int(l) + (t - l) * s }'; }
+# The program's clock, from what it says at start: its first reading plus the
+# real time since, times the scale.
+sim_at() { awk -v t="$1" -v r="$clock_real" -v c="$clock_start" -v s="$scale" \
+  'BEGIN { printf "%d", c + (t - r) * s }'; }
 rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
 fds() { ls "/proc/$pid/fd" | wc -l; }
 sample() {  # label
@@ -81,9 +82,10 @@ sample() {  # label
     | tee -a "$work/samples"
   echo "$r $f" > "$work/last"
 }
-sleep_until_sim() {  # simulated seconds since launch
+sleep_until_sim() {  # the program's time (Unix seconds)
   local target
-  target=$(awk -v l="$launch" -v s="$scale" -v h="$1" 'BEGIN { printf "%.3f", l + h / s }')
+  target=$(awk -v r="$clock_real" -v c="$clock_start" -v s="$scale" -v h="$1" \
+    'BEGIN { printf "%.3f", r + (h - c) / s }')
   local left
   left=$(awk -v a="$target" -v b="$(real_now)" 'BEGIN { d = a - b; printf "%.3f", (d > 0 ? d : 0) }')
   sleep "$left"
@@ -92,29 +94,34 @@ sleep_until_sim() {  # simulated seconds since launch
 echo "Soak: $build/nimbrel, x$scale, $hours simulated hours ($(awk -v h="$hours" -v s="$scale" \
   'BEGIN { printf "%.1f", h * 3600 / s / 60 }') real minutes), service $base"
 control reset >/dev/null
-launch=$(real_now)
 "$build/nimbrel" >/dev/null 2>"$work/stderr" &
 pid=$!
 until xwininfo -root -tree 2>/dev/null | grep -q '"Nimbrel"'; do
   kill -0 "$pid" 2>/dev/null || { echo "the program ended at start"; cat "$work/stderr"; exit 1; }
   sleep 0.05
 done
+note=$(grep -m1 "clock runs" "$work/stderr")
+clock_start=$(sed -E 's/.* from ([0-9]+) \(real ([0-9.]+)\).*/\1/' <<< "$note")
+clock_real=$(sed -E 's/.* from ([0-9]+) \(real ([0-9.]+)\).*/\2/' <<< "$note")
+echo "$note"
 for _ in $(seq 300); do [ -s "$work/home/export/data.csv" ] && break; sleep 0.1; done
 sample "start"
 read -r rss_start fd_start < "$work/last"
 
 modes=(slow stall truncated empty oversized garbage reset error)
-chunk_start=$launch
+# Hours end half-way through a minute of the program's clock, away from the
+# minute changes when the scheduler asks for the feeds.
+hour_base=$(( clock_start / 60 * 60 + 30 ))
+chunk_start=$clock_start
 : > "$work/chunks"
 for h in $(seq "$hours"); do
-  sleep_until_sim $((h * 3600))
+  sleep_until_sim $((hour_base + h * 3600))
   kill -0 "$pid" 2>/dev/null || { echo "the program ended at hour $h"; break; }
-  t=$(real_now)
   # The requests served in the hour that ended, and what that hour was.
   control "log?clear=1" > "$work/hour$h.log"
   state=$(cat "$work/state" 2>/dev/null || echo clean)
-  echo "$h $state $(sim_at "$chunk_start") $(sim_at "$t")" >> "$work/chunks"
-  chunk_start=$t
+  echo "$h $state $chunk_start $((hour_base + h * 3600))" >> "$work/chunks"
+  chunk_start=$((hour_base + h * 3600))
   sample "hour $h"
   [ "$h" -eq 1 ] && read -r rss_hour1 fd_hour1 < "$work/last"
   # What the next hour is: fault hours 1, 3, ..., 15 take the modes in turn.
@@ -143,7 +150,7 @@ printf 'resident memory: start %.1f MB, 1 hour %.1f MB, end %.1f MB; end - 1 hou
   "$(awk -v k="$rss_end" 'BEGIN{print k/1024}')" "$(awk -v a="$rss_end" -v b="${rss_hour1:-0}" 'BEGIN{print (a-b)/1024}')"
 memory_ok=$(awk -v a="$rss_end" -v b="${rss_hour1:-0}" 'BEGIN { d = a - b; if (d < 0) d = -d; print (d <= 5 * 1024) ? 1 : 0 }')
 [ "$memory_ok" = 1 ] && echo PASS || echo FAIL
-peak=$(awk 'NR > 2 {print}' "$work/samples" | awk '{print $3}' | sort -n | tail -1)
+peak=$(grep '^hour' "$work/samples" | awk '$2 > 1 {print $4}' | sort -n | tail -1)
 echo "highest sample after 1 hour: ${peak:-?} MB"
 echo "open file descriptors: start $fd_start, 1 hour ${fd_hour1:-?}, end $fd_end"
 echo "program still running at the end: $alive; data.csv last written ${csv_age} s (real) before the end"
@@ -164,46 +171,54 @@ keylist="${keys[*]}"
 awk -v keys="$keylist" -v chunks="$work/chunks" -v dir="$work" "$classify"'
   BEGIN {
     split(keys, key, " ")
+    previous = "clean"
     while ((getline line < chunks) > 0) {
       split(line, c, " ")
       h = c[1]; state = c[2]; from = c[3]; to = c[4]
       minutes = int(to / 60) - int(from / 60) + (h == 1 ? 1 : 0)
-      kind = (state == "clean") ? "clean" : "fault"
+      # Judged: clean hours after a clean hour. After a fault a feed may
+      # still be busy with a stalled or slow download well into the hour.
+      kind = state != "clean" ? "fault" : previous == "clean" ? "judged" : "after"
+      previous = state
       expected[kind] += minutes
       hours_of[kind]++
       file = dir "/hour" h ".log"
       while ((getline req < file) > 0) {
         split(req, f, "\t")
-        name = feed(f[6])
-        count[name, kind]++
-        names[name] = 1
+        count[feed(f[6]), kind]++
       }
       close(file)
     }
-    printf "%-12s %8s %8s %8s   %8s\n", "feed", "clean", "expected", "diff", "faulted"
+    printf "%-12s %7s %8s %6s   %11s %11s\n", "feed", "judged", "expected", "diff", "after fault", "fault hours"
     n = split("home feed,advisories,favourite 1,favourite 2,favourite 3,favourite 4,favourite 5,favourite 6,favourite 7,favourite 8", order, ",")
     bad = 0
     for (i = 1; i <= n; i++) {
       name = order[i]
-      d = count[name, "clean"] - expected["clean"]
-      if (d < -hours_of["clean"] || d > 2 * hours_of["clean"]) bad++
-      printf "%-12s %8d %8d %+8d   %8d\n", name, count[name, "clean"], expected["clean"], d, count[name, "fault"]
+      d = count[name, "judged"] - expected["judged"]
+      if (d < -hours_of["judged"] || d > hours_of["judged"]) bad++
+      printf "%-12s %7d %8d %+6d   %11d %11d\n", name, count[name, "judged"], expected["judged"], d,
+        count[name, "after"], count[name, "fault"]
     }
-    printf "%-12s %8d %8s %8s   %8d\n", "brand", count["brand", "clean"], "-", "-", count["brand", "fault"]
-    printf "%-12s %8d %8s %8s   %8d\n", "version", count["version", "clean"], "-", "-", count["version", "fault"]
-    printf "%-12s %8d %8s %8s   %8d\n", "other", count["other", "clean"], "-", "-", count["other", "fault"]
-    printf "clean hours %d (%d minute changes), fault hours %d (%d minute changes)\n",
-      hours_of["clean"], expected["clean"], hours_of["fault"], expected["fault"]
+    split("brand,version,other", rest, ",")
+    for (i = 1; i <= 3; i++)
+      printf "%-12s %7d %8s %6s   %11d %11d\n", rest[i], count[rest[i], "judged"], "-", "-",
+        count[rest[i], "after"], count[rest[i], "fault"]
+    printf "judged hours %d (%d minute changes and the first tick), hours after a fault %d (%d changes), fault hours %d (%d changes)\n",
+      hours_of["judged"], expected["judged"], hours_of["after"], expected["after"], hours_of["fault"], expected["fault"]
     print (bad == 0 ? "download counts: PASS" : "download counts: FAIL") > "/dev/stderr"
   }' 2> "$work/counts_verdict"
 cat "$work/counts_verdict"
-echo "Expected: with a 1-minute interval the scheduler asks each feed once at its first"
-echo "tick and once at every change of the clock minute, so a clean stretch from"
-echo "simulated time a to b (Unix seconds) expects floor(b/60) - floor(a/60) downloads"
-echo "per feed (plus 1 for the first tick). A failed download is asked again at each"
-echo "tick (3 simulated s) and a busy one is not asked again, so fault hours are shown"
-echo "but not judged. Allowed: per clean hour one fewer or two more (a download in flight"
-echo "at the border, a retry of a feed that failed just before it)."
+cat <<'TEXT'
+Expected: with a 1-minute interval the scheduler asks every feed (home feed,
+advisories, each favourite) at start and then at every change of the clock
+minute, so an hour of the program's clock from a to b (Unix seconds, both half
+a minute past a minute) expects floor(b/60) - floor(a/60) downloads per feed,
+plus 1 in the first hour. A feed whose download is still running is not asked
+again, and a failed one is asked again at the next tick (3 simulated seconds),
+so fault hours and the clean hours right after them (a stalled download holds
+its feed for 10 real seconds, 24 simulated minutes at x144) are shown, not
+judged. Allowed in the judged hours: one more or fewer per hour.
+TEXT
 
 echo
 echo "== Per hour (requests of every kind; memory and files at the hour's end)"
@@ -221,7 +236,7 @@ if [ "$reports" -gt 0 ]; then
 else
   echo "sanitizer reports: none ($(wc -l < "$work/stderr") lines of stderr scanned)"
 fi
-echo "simulated time at the end: $(awk -v e="$ended_at" -v l="$launch" 'BEGIN { printf "%.2f h", (e - int(l)) / 3600 }')"
+echo "simulated time at the end: $(awk -v e="$ended_at" -v c="$clock_start" 'BEGIN { printf "%.2f h", (e - c) / 3600 }')"
 
 status=0
 [ "$memory_ok" = 1 ] || status=1

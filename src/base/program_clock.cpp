@@ -9,6 +9,7 @@ namespace {
 struct Clock_start {
     int scale = 1;
     std::time_t wall = 0;
+    double real = 0;  // the wall clock with fractions, when `steady` was taken
     std::chrono::steady_clock::time_point steady;
 };
 
@@ -40,7 +41,11 @@ void Start_program_clock(const char* text) {
     s.scale = Parse_time_scale(text);
     s.wall = std::time(nullptr);
     s.steady = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> real = std::chrono::system_clock::now().time_since_epoch();
+    s.real = real.count();
 }
+
+Program_clock_origin Program_clock_started() { return {Started().wall, Started().real}; }
 
 int Program_time_scale() { return Started().scale; }
 

@@ -21,6 +21,16 @@ std::time_t Scaled_time(std::time_t start, double elapsed_real, int scale);
 // value) and notes the start; the scaled clock starts at the real time.
 void Start_program_clock(const char* text);
 
+// Where the scaled clock started: its first reading (whole seconds) and the
+// real time then, with fractions. The clock reads
+// start + (real now - real_start) * scale, so a test driving the program can
+// tell the program's time from its own.
+struct Program_clock_origin {
+    std::time_t start = 0;
+    double real_start = 0;
+};
+Program_clock_origin Program_clock_started();
+
 // The scale in force (1 until Start_program_clock runs).
 int Program_time_scale();
 

@@ -38,6 +38,9 @@ TEST(ProgramClock, UnscaledClockIsTheWallClockAndScaledClockRunsAhead) {
     Start_program_clock("1000");
     EXPECT_EQ(Program_time_scale(), 1000);
     const std::time_t started = std::time(nullptr);
+    const Program_clock_origin origin = Program_clock_started();
+    EXPECT_LE(origin.start, started);
+    EXPECT_NEAR(origin.real_start, static_cast<double>(origin.start), 1.0);
     const std::time_t t0 = Program_now();
     EXPECT_GE(t0, started - 1);
     const std::timespec pause{0, 20'000'000};  // 20 ms: 20 s of scaled time

@@ -52,6 +52,12 @@ int main(int argc, char** argv) {
     // A test aid: NIMBREL_TIME_SCALE=N runs the program's clock and its tick
     // N times faster (1 to 1000; normally unset).
     Start_program_clock(std::getenv("NIMBREL_TIME_SCALE"));
+    if (Program_time_scale() > 1) {
+        const Program_clock_origin origin = Program_clock_started();
+        std::fprintf(stderr, "nimbrel: the clock runs %d times faster from %lld (real %.3f)\n",
+                     Program_time_scale(), static_cast<long long>(origin.start),
+                     origin.real_start);
+    }
     const int answered =
         Answer_command_line(Read_command_line(std::vector<std::string>(argv + 1, argv + argc)));
     if (answered >= 0) return answered;
