@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPalette>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QSet>
@@ -104,6 +105,15 @@ public:
         setOpenExternalLinks(false);
         setFrameShape(QFrame::NoFrame);
         setUndoRedoEnabled(false);
+        // Pages are written for the web's own defaults, black text and blue
+        // links on white, whatever the desktop's theme: a page that sets only
+        // its background would otherwise take a dark theme's white text.
+        QPalette page = palette();
+        page.setColor(QPalette::Base, Qt::white);
+        page.setColor(QPalette::Text, Qt::black);
+        page.setColor(QPalette::Link, QColor(0x00, 0x00, 0xEE));
+        page.setColor(QPalette::LinkVisited, QColor(0x55, 0x1A, 0x8B));
+        setPalette(page);
     }
 
     QVariant loadResource(int type, const QUrl&) override {

@@ -167,6 +167,24 @@ TEST_F(BrowserViewTest, ShowsWhatTheBodyIs) {
     }
 }
 
+// A page that sets only its background keeps the web's black text in a dark
+// desktop theme, instead of the theme's white text on its pale background.
+TEST_F(BrowserViewTest, PagesKeepBlackTextInADarkTheme) {
+    QPalette dark = view.palette();
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    view.setPalette(dark);
+    server.Serve("/pale", Body("text/html", "<body bgcolor='#f0f0f0'><p><b>HHHH HHHH</b></p></body>"));
+    Load("/pale");
+    ASSERT_EQ(view.Showing(), BrowserView::Shown::Html);
+    view.show();
+    const QImage shot = view.grab().toImage();
+    EXPECT_FALSE(Extent(shot, Qt::black).isEmpty()) << "no dark text on the pale page";
+    EXPECT_FALSE(Extent(shot, QColor(0xf0, 0xf0, 0xf0)).isEmpty());
+}
+
 TEST_F(BrowserViewTest, DecodesPageTextAsUtf8OrSingleByte) {
     struct Case {
         const char* content_type;
