@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QSet>
@@ -92,6 +93,17 @@ QString Page_text(const QByteArray& body, const QByteArray& content_type) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(body);
     return utf8.hasError() ? QString::fromLatin1(body) : text;
+}
+
+// The text colour a page asks for with its body's `text` attribute, which
+// the rich-text engine does not read itself; the web's black otherwise.
+QColor Page_text_colour(const QString& html) {
+    static const QRegularExpression body(
+        QStringLiteral("<body\\b[^>]*?\\btext\\s*=\\s*[\"']?([#0-9A-Za-z]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = body.match(html);
+    const QColor colour = match.hasMatch() ? QColor(match.captured(1)) : QColor();
+    return colour.isValid() ? colour : QColor(Qt::black);
 }
 
 // An HTML view that never reads anything by itself: pictures arrive over the
@@ -346,8 +358,12 @@ bool BrowserView::Show_image(const QByteArray& body) {
 
 void BrowserView::Show_html(const QByteArray& body, const QByteArray& content_type,
                             const QUrl& from) {
+    const QString html = Page_text(body, content_type);
+    QPalette page = text_->palette();
+    page.setColor(QPalette::Text, Page_text_colour(html));
+    text_->setPalette(page);
     text_->document()->setBaseUrl(from);
-    text_->setHtml(Page_text(body, content_type));
+    text_->setHtml(html);
     text_->document()->setBaseUrl(from);
     stack_->setCurrentWidget(text_);
     shown_ = Shown::Html;

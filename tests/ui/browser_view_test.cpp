@@ -185,6 +185,25 @@ TEST_F(BrowserViewTest, PagesKeepBlackTextInADarkTheme) {
     EXPECT_FALSE(Extent(shot, QColor(0xf0, 0xf0, 0xf0)).isEmpty());
 }
 
+// A page that names its text colour on its body (a banner's white on navy)
+// is drawn in that colour; the next page without one is black again.
+TEST_F(BrowserViewTest, PagesTakeTheTextColourTheirBodyNames) {
+    view.resize(300, 80);
+    view.show();
+    server.Serve("/navy", Body("text/html",
+                               "<body bgcolor=\"#1D3557\" text=\"#FFFFFF\"><p>HHHH HHHH</p></body>"));
+    Load("/navy");
+    ASSERT_EQ(view.Showing(), BrowserView::Shown::Html);
+    QImage shot = view.grab().toImage();
+    EXPECT_FALSE(Extent(shot, Qt::white).isEmpty()) << "no white text on the navy page";
+    EXPECT_TRUE(Extent(shot, Qt::black).isEmpty()) << "black text on the navy page";
+
+    server.Serve("/plain", Body("text/html", "<body bgcolor='#f0f0f0'><p>HHHH HHHH</p></body>"));
+    Load("/plain");
+    shot = view.grab().toImage();
+    EXPECT_FALSE(Extent(shot, Qt::black).isEmpty()) << "no black text on the plain page";
+}
+
 TEST_F(BrowserViewTest, DecodesPageTextAsUtf8OrSingleByte) {
     struct Case {
         const char* content_type;
