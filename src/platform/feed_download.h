@@ -5,11 +5,14 @@
 // A download asks for the address with the agent "nimbrel", no cache and the
 // time-out `Timeout` (milliseconds without any data). The body is received,
 // each piece up to its first NUL byte, into a temporary file beside the real
-// one, which replaces the real file only once the whole answer has arrived;
+// one, which replaces the real file (by a rename, so a reader sees the old
+// file or the new one) only once the whole answer has arrived;
 // an HTTP error page, or an empty body, is a whole answer like any other.
 // When no whole answer comes (no server, a time-out, a connection reset or
-// closed early, fewer bytes than announced, an address that does not parse)
-// the real file is left as it was and the byte count reads 0. Either way the
+// closed early, fewer bytes than announced, an address that does not parse,
+// or an answer longer than any feed: past Most_feed_bytes the transfer is
+// ended, so such a body is never written out or parsed) the real file is left
+// as it was and the byte count reads 0. Either way the
 // completion runs afterwards, from the event loop, and never while a modal
 // pop-up or a menu is open: it waits until they close.
 #include <QObject>
@@ -20,6 +23,10 @@
 #include <string_view>
 
 class QNetworkReply;
+
+// The longest answer taken as a feed. The service's feeds are a few
+// kilobytes (a home feed with two hundred stations stays under 100 KB).
+constexpr long long Most_feed_bytes = 1024 * 1024;
 
 struct Feed_target {
     std::string address;
@@ -36,13 +43,14 @@ struct Feed_target {
     std::function<void(bool on)> indicator;
 };
 
-class QSaveFile;
+class Feed_file_writer;
 
 // How the last transfer ended.
 enum class Download_outcome {
     Answered,   // a whole answer arrived and replaced the file
     No_answer,  // nothing arrived
-    Broken_off, // an answer began but ended early (reset, time-out, short body)
+    Broken_off, // an answer began but ended early (reset, time-out, short
+                // body) or went on past Most_feed_bytes
     Not_sent,   // the address cannot be requested (not http or https, no host)
 };
 
@@ -68,15 +76,18 @@ private:
     void Take_bytes();
     void Answer_begins();
     void Transfer_ended();
+    void Cut_off();
+    void Finish(bool whole);
     void Discard_file();
     void Deliver(int generation);
 
     Feed_target target_;
     std::function<void()> completion_;
     QPointer<QNetworkReply> reply_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<Feed_file_writer> file_;
     Download_outcome outcome_ = Download_outcome::No_answer;
     bool busy_ = false;
     bool answered_ = false;
+    long long received_ = 0;  // bytes of the answer so far
     int generation_ = 0;
 };

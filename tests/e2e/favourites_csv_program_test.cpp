@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 
@@ -26,22 +25,9 @@ protected:
     // eight favourites of the sample places.
     void Seed_favourites() {
         QDir(data_.path()).mkpath("export");
-        const char* favourites[][2] = {
-            {"Mesa Airport", "85377?METAR=1&STATION=KCMZ"},
-            {"Sun Quarry", "85377?METAR=1&STATION=KSQW"},
-            {"Harbour", "WA/Port_Alder.html?METAR=1&STATION=KPAQ"},
-            {"Bay", "98368?METAR=1&STATION=KHBY"},
-            {"Millbrook", "67544?METAR=1&STATION=KMBF"},
-            {"Alder Creek", "NV/Alder_Creek.html?METAR=1&STATION=KACN"},
-            {"Alderwick", "global/stations/03657.html?METAR=1"},
-            {"Penhallow", "global/stations/03823.html?METAR=1"},
-        };
-        QJsonArray items{QJsonArray{"Home location", QJsonValue()}};
-        for (const auto& f : favourites)
-            items.append(QJsonArray{f[0], base_ + "/auto/tessaly/" + f[1]});
         Seed_settings({
             {"1", QJsonObject{{"city", "Copper Mesa"}, {"state", "AZ"}, {"zip", "85377"}}},
-            {"6", QJsonObject{{"favorites", QJsonObject{{"items", items}, {"index", 0}}}}},
+            {"6", Eight_favourites()},
             {"14", QJsonObject{{"interval", 1}, {"directory", Data_path("export")}}},
         });
     }

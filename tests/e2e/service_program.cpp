@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -47,6 +48,23 @@ void Service_program::Seed_settings(const QJsonObject& panels) {
     QFile f(Data_path("data/setup.bin"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QJsonDocument(QJsonObject{{"panels", panels}}).toJson());
+}
+
+QJsonObject Service_program::Eight_favourites() const {
+    const char* favourites[][2] = {
+        {"Mesa Airport", "85377?METAR=1&STATION=KCMZ"},
+        {"Sun Quarry", "85377?METAR=1&STATION=KSQW"},
+        {"Harbour", "WA/Port_Alder.html?METAR=1&STATION=KPAQ"},
+        {"Bay", "98368?METAR=1&STATION=KHBY"},
+        {"Millbrook", "67544?METAR=1&STATION=KMBF"},
+        {"Alder Creek", "NV/Alder_Creek.html?METAR=1&STATION=KACN"},
+        {"Alderwick", "global/stations/03657.html?METAR=1"},
+        {"Penhallow", "global/stations/03823.html?METAR=1"},
+    };
+    QJsonArray items{QJsonArray{"Home location", QJsonValue()}};
+    for (const auto& f : favourites)
+        items.append(QJsonArray{f[0], base_ + "/auto/tessaly/" + f[1]});
+    return QJsonObject{{"favorites", QJsonObject{{"items", items}, {"index", 0}}}};
 }
 
 void Service_program::Launch(const QProcessEnvironment& extra) {

@@ -19,6 +19,9 @@ protected:
 
     // Writes data/setup.bin with these saved panels ({"1": {...}, ...}).
     void Seed_settings(const QJsonObject& panels);
+    // The saved favourites panel (index 6) with eight favourites, one of each
+    // address form, of the sample places.
+    QJsonObject Eight_favourites() const;
     // Starts the program; `extra` is added to its environment.
     void Launch(const QProcessEnvironment& extra = QProcessEnvironment());
     // GET of the service's control address "/_control/<command>"; its body.

@@ -8,6 +8,7 @@
 
 #include "integration/feed_download_support.h"
 #include "integration/service_client.h"
+#include "platform/feed_download.h"
 
 using feed_test::Feed_download_test;
 using feed_test::File_exists;
@@ -115,8 +116,8 @@ TEST_F(Feed_download_test, OneRequestPerFeedAtATime) {
 
 // Each fault mode, after a good download: whether the file is rewritten and
 // what the parse makes of it. A whole answer (also an error page, an empty or
-// a garbled one) replaces the file; no answer, or one that breaks off, leaves
-// it whole and marks the feed for another try. Records keep the last good
+// a garbled one) replaces the file; no answer, one that breaks off, or one
+// longer than any feed, leaves it whole and marks the feed for another try. Records keep the last good
 // conditions whenever the new file brings none.
 TEST_F(Feed_download_test, FaultModesLeaveThePreviousFileAndRecordsWhereNoConditionsCame) {
     enum class File_after { Previous, Answer, Empty };
@@ -132,7 +133,7 @@ TEST_F(Feed_download_test, FaultModesLeaveThePreviousFileAndRecordsWhereNoCondit
         {Fault::Reset, File_after::Previous, 1, true, nullptr},
         {Fault::Truncated, File_after::Previous, 1, true, nullptr},
         {Fault::Empty, File_after::Empty, 1, true, nullptr},
-        {Fault::Oversized, File_after::Answer, 0, false, nullptr},
+        {Fault::Oversized, File_after::Previous, 1, true, nullptr},
         {Fault::Garbage, File_after::Answer, 1, true, nullptr},
         {Fault::ServerError, File_after::Answer, 0, true, "Server Error"},
     };
@@ -267,6 +268,33 @@ TEST_F(Feed_download_test, AdvisoryAnswersAreMarkedByWhetherTheyHoldAdvisories) 
         ASSERT_TRUE(Run_until([] { return Update_warning_flag == 0; }));
         service_->clear_faults();
         EXPECT_EQ(Process_warning_flag, c.after);
+    }
+}
+
+// An answer up to the longest a feed may be is taken whole; one byte more and
+// the transfer ends there: the previous file stays and the byte count reads
+// 0, so the feed is asked again at the next tick.
+TEST_F(Feed_download_test, AnswerLongerThanAnyFeedIsCutOffAndThePreviousDataKept) {
+    Update_warning();
+    ASSERT_TRUE(Run_until([] { return Update_warning_flag == 0; }));
+    const std::string previous = Read_file(Data_file("warning.txt"));
+    ASSERT_NE(previous.find("WarningType:"), std::string::npos);
+
+    const std::string head = "WarningType:TOR\nWarningDesc:Tornado Warning\n";
+    for (const long long size : {Most_feed_bytes + 1, Most_feed_bytes}) {
+        SCOPED_TRACE(size);
+        std::string body = head + std::string(static_cast<std::size_t>(size) - head.size(), 'x');
+        service_->set_override("Warning=1", nimbrel_service::text_answer(body));
+        Update_warning();
+        ASSERT_TRUE(Run_until([] { return Update_warning_flag == 0; }, 20000));
+        service_->clear_overrides();
+        if (size == Most_feed_bytes) {
+            EXPECT_EQ(Warning_bytes, size);
+            EXPECT_EQ(Read_file(Data_file("warning.txt")), body);
+        } else {
+            EXPECT_EQ(Warning_bytes, 0);
+            EXPECT_EQ(Read_file(Data_file("warning.txt")), previous);
+        }
     }
 }
 
