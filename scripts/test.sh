@@ -10,6 +10,14 @@ build=build-check
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DNIMBREL_SANITIZE=ON -DNIMBREL_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
+# The optimised program, beside the sanitizer build: the end-to-end runs under
+# the service's faults hold its window to the 50 ms answer budget.
+timed=build-release
+cmake -S . -B "$timed" -DCMAKE_BUILD_TYPE=Release -DNIMBREL_TESTS=OFF -DNIMBREL_BENCH=OFF \
+  -DNIMBREL_SERVICE=OFF >/dev/null
+cmake --build "$timed" -j"$(nproc)" --target nimbrel
+export NIMBREL_TIMED_PROGRAM=$PWD/$timed/nimbrel
+
 # Qt and the X libraries keep some memory for the whole process; leaks are
 # checked in the core group only.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -29,6 +29,9 @@ constexpr int kMaxRedirects = 10;
 // show maps and banners of a few hundred kilobytes, and an endless or huge
 // body must not fill the memory.
 constexpr qint64 kMaxBodyBytes = 32 * 1024 * 1024;
+// A page shown as text is laid out whole, which takes many times its size:
+// the views' pages are a few kilobytes, so a longer one is not shown.
+constexpr qint64 kMaxTextBytes = 1024 * 1024;
 // Pictures fetched for one HTML page at most.
 constexpr int kMaxPageImages = 32;
 
@@ -309,10 +312,11 @@ void BrowserView::Show_body(const QByteArray& body, const QByteArray& content_ty
                             const QUrl& from) {
     Clear();
     const QByteArray type = Media_type(content_type);
+    const bool text_fits = body.size() <= kMaxTextBytes;
     if (type == "text/html" || type == "application/xhtml+xml") {
-        Show_html(body, content_type, from);
+        if (text_fits) Show_html(body, content_type, from);
     } else if (Show_image(body)) {
-    } else if (type.startsWith("text/")) {
+    } else if (type.startsWith("text/") && text_fits) {
         text_->setPlainText(Page_text(body, content_type));
         stack_->setCurrentWidget(text_);
         shown_ = Shown::Html;

@@ -67,7 +67,11 @@ QJsonObject Service_program::Eight_favourites() const {
     return QJsonObject{{"favorites", QJsonObject{{"items", items}, {"index", 0}}}};
 }
 
-void Service_program::Launch(const QProcessEnvironment& extra) {
+QString Service_program::Timed_program() {
+    return qEnvironmentVariable("NIMBREL_TIMED_PROGRAM");
+}
+
+void Service_program::Launch(const QProcessEnvironment& extra, const QString& program) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     env.insert("NIMBREL_DATA_DIR", data_.path());
@@ -77,7 +81,7 @@ void Service_program::Launch(const QProcessEnvironment& extra) {
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     env.insert(extra);
     program_.setProcessEnvironment(env);
-    program_.start(QStringLiteral(NIMBREL_PROGRAM_DIR "/nimbrel"), {});
+    program_.start(program.isEmpty() ? QStringLiteral(NIMBREL_PROGRAM_DIR "/nimbrel") : program, {});
     ASSERT_TRUE(program_.waitForStarted(5000));
 }
 

@@ -22,8 +22,14 @@ protected:
     // The saved favourites panel (index 6) with eight favourites, one of each
     // address form, of the sample places.
     QJsonObject Eight_favourites() const;
-    // Starts the program; `extra` is added to its environment.
-    void Launch(const QProcessEnvironment& extra = QProcessEnvironment());
+    // Starts the program (`program`, or this build's), `extra` added to its
+    // environment.
+    void Launch(const QProcessEnvironment& extra = QProcessEnvironment(),
+                const QString& program = QString());
+    // The optimised build of the program that timing budgets are held to,
+    // named by NIMBREL_TIMED_PROGRAM; empty when none is given (this build
+    // runs under the sanitizers, several times slower than what users run).
+    static QString Timed_program();
     // GET of the service's control address "/_control/<command>"; its body.
     QByteArray Control(const QString& command);
     // What the program said on standard error so far, for a failure's message.
