@@ -10,6 +10,7 @@
 // the advisories refresh at each new minute, so each test waits for one.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -176,6 +177,11 @@ protected:
                           ", favourites";
         for (const char* favourite : Favourite_requests)
             out += " " + std::to_string(Count(met, favourite));
+        for (const Log_line& l : met) {
+            bool known = l.target.contains("85377?") || l.target.contains("Warning=1");
+            for (const char* favourite : Favourite_requests) known = known || l.target.contains(favourite);
+            if (!known) out += "; " + l.target.toStdString();
+        }
         return out;
     }
 
@@ -247,7 +253,10 @@ TEST_P(Fault_mode_program, LastDataStaysTheWindowAnswersAndFreshDataFollows) {
 
     // The budget is the program's: other work on the machine (a build, other
     // tests) is kept out of the round trips where the test may do so.
-    const bool ahead = Run_ahead_of_other_work(program_.processId()) && Run_ahead_of_other_work(0);
+    // This test's own pinging thread, started below, goes ahead as well.
+    const bool ahead = Run_ahead_of_other_work(program_.processId()) &&
+                       Run_ahead_of_other_work(0) &&
+                       Run_ahead_of_other_work(QCoreApplication::applicationPid());
     Ping_meter ping(main.id, Ping_every_ms);
     ASSERT_TRUE(ping.Running());
     Run_for(2000);
