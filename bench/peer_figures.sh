@@ -11,7 +11,7 @@
 #   - processor use (user + system time) over the 60 s that follow, idle.
 # Nimbrel runs against the sample service with a saved home location; meteo-qt
 # gets a fresh HOME (it starts as on a new machine) and has no network.
-# Installs meteo-qt and trayer with apt-get when missing (needs root).
+# Installs meteo-qt, trayer and xdotool with apt-get when missing (needs root).
 #
 # Usage: bench/peer_figures.sh [build-dir]     (default build-rel)
 set -euo pipefail
@@ -19,10 +19,11 @@ build=$(realpath "${1:-build-rel}")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
-if ! command -v meteo-qt >/dev/null || ! command -v trayer >/dev/null; then
-  echo "installing meteo-qt and trayer ..."
+if ! command -v meteo-qt >/dev/null || ! command -v trayer >/dev/null ||
+   ! command -v xdotool >/dev/null; then
+  echo "installing meteo-qt, trayer and xdotool ..."
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends meteo-qt trayer \
-    >/dev/null
+    xdotool >/dev/null
 fi
 peer_version=$(dpkg-query -W -f '${Version}' meteo-qt)
 

@@ -17,10 +17,19 @@
 # downloads of each feed from the service's request log against what the
 # scheduler should have made, and any sanitizer report in the program's
 # stderr. Exit status 0 when everything passed, 1 otherwise.
+#
+# The program stops asking while one of its pop-ups waits for an answer, as
+# it does for a user; the "Server Error" pop-ups that error pages raise are
+# answered (Escape, as a user would) within a second or so and counted.
+# Needs xdotool (installed with apt-get when missing, as root).
 set -euo pipefail
 build=$(realpath "${1:?usage: bench/soak.sh <build-dir> [scale] [simulated-hours]}")
 scale=${2:-144}
 hours=${3:-24}
+if ! command -v xdotool >/dev/null; then
+  echo "installing xdotool ..."
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends xdotool >/dev/null
+fi
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$build" "$scale" "$hours"
 fi
@@ -28,6 +37,7 @@ fi
 work=$(mktemp -d)
 keep=${SOAK_KEEP:-}
 stop_all() {
+  [ -n "${answerer:-}" ] && kill "$answerer" 2>/dev/null && wait "$answerer" 2>/dev/null || true
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
   [ -n "${service:-}" ] && kill "$service" 2>/dev/null && wait "$service" 2>/dev/null || true
   if [ -n "$keep" ]; then echo "(files kept in $work)"; else rm -rf "$work"; fi
@@ -100,6 +110,20 @@ until xwininfo -root -tree 2>/dev/null | grep -q '"Nimbrel"'; do
   kill -0 "$pid" 2>/dev/null || { echo "the program ended at start"; cat "$work/stderr"; exit 1; }
   sleep 0.05
 done
+# Answers each "Server Error" pop-up with Escape, a line per pop-up in
+# $work/popups. Without a window manager the pop-up gets the keyboard focus
+# by hand first.
+answer_popups() {
+  while kill -0 "$pid" 2>/dev/null; do
+    for w in $(xdotool search --onlyvisible --name '^Server Error' 2>/dev/null); do
+      xdotool windowfocus --sync "$w" key --clearmodifiers Escape 2>/dev/null && echo "$w" >> "$work/popups"
+    done
+    sleep 0.5
+  done
+}
+: > "$work/popups"
+answer_popups &
+answerer=$!
 note=$(grep -m1 "clock runs" "$work/stderr")
 clock_start=$(sed -E 's/.* from ([0-9]+) \(real ([0-9.]+)\).*/\1/' <<< "$note")
 clock_real=$(sed -E 's/.* from ([0-9]+) \(real ([0-9.]+)\).*/\2/' <<< "$note")
@@ -154,6 +178,7 @@ peak=$(grep '^hour' "$work/samples" | awk '$2 > 1 {print $4}' | sort -n | tail -
 echo "highest sample after 1 hour: ${peak:-?} MB"
 echo "open file descriptors: start $fd_start, 1 hour ${fd_hour1:-?}, end $fd_end"
 echo "program still running at the end: $alive; data.csv last written ${csv_age} s (real) before the end"
+echo "\"Server Error\" pop-ups answered: $(wc -l < "$work/popups")"
 
 echo
 echo "== Downloads per feed"

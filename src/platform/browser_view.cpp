@@ -35,6 +35,9 @@ constexpr qint64 kMaxTextBytes = 1024 * 1024;
 // Pictures fetched for one HTML page at most.
 constexpr int kMaxPageImages = 32;
 
+// What the network stack holds for a load before the view takes it.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
 bool Is_web_address(const QUrl& url) {
     return url.isValid() && ::Is_web_address(url.toEncoded().toStdString());
 }
@@ -79,6 +82,14 @@ QByteArray Media_type(const QByteArray& content_type) {
     return content_type.left(semicolon < 0 ? content_type.size() : semicolon)
         .trimmed()
         .toLower();
+}
+
+// Longest body of this type the view can show: a page is laid out as text,
+// anything else may be a picture. Reading stops there.
+qint64 Most_body_bytes(const QByteArray& content_type) {
+    const QByteArray type = Media_type(content_type);
+    const bool page = type == "text/html" || type == "application/xhtml+xml";
+    return page ? kMaxTextBytes : kMaxBodyBytes;
 }
 
 // Text of a page: the charset the server names when it is UTF-8 or Latin-1;
@@ -247,6 +258,7 @@ void BrowserView::Start(const QUrl& address) {
     last_received_ = 0;
     last_total_ = 0;
     QNetworkReply* reply = manager_->get(Web_request(address));
+    reply->setReadBufferSize(kReadBufferBytes);
     reply_ = reply;
     Guard_redirects(reply, this);
     // A redirect's own body is not the page.
@@ -274,7 +286,7 @@ void BrowserView::On_data(QNetworkReply* reply) {
         return;
     }
     body_ += reply->readAll();
-    if (body_.size() > kMaxBodyBytes) {
+    if (body_.size() > Most_body_bytes(reply->rawHeader("Content-Type"))) {
         reply->abort();  // ends as a failed load through On_finished
         return;
     }
@@ -298,10 +310,9 @@ void BrowserView::On_finished(QNetworkReply* reply) {
     reply->deleteLater();
     const QByteArray body = body_ + reply->readAll();
     body_.clear();
-    if (reply->error() == QNetworkReply::NoError && body.size() <= kMaxBodyBytes) {
-        Show_body(body,
-                  reply->rawHeader("Content-Type"),
-                  reply->url());
+    const QByteArray content_type = reply->rawHeader("Content-Type");
+    if (reply->error() == QNetworkReply::NoError && body.size() <= Most_body_bytes(content_type)) {
+        Show_body(body, content_type, reply->url());
     } else {
         Clear();
     }

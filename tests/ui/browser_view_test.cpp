@@ -171,6 +171,23 @@ TEST_F(BrowserViewTest, ShowsWhatTheBodyIs) {
     }
 }
 
+// A page is laid out as text, so nothing past a megabyte of one is shown;
+// reading stops there instead of taking in the rest (an endless or 10 MB
+// answer once cost the program its size several times over).
+TEST_F(BrowserViewTest, StopsReadingAPageItCannotShow) {
+    Canned_response huge = Body("text/html", QByteArray(8 * 1024 * 1024, 'x'));
+    huge.chunk_bytes = 64 * 1024;
+    server.Serve("/huge", huge);
+
+    Load("/huge");
+
+    EXPECT_EQ(view.Showing(), BrowserView::Shown::Nothing);
+    long most = 0;
+    for (const Progress& p : progress) most = std::max(most, p.first);
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, 2 * 1024 * 1024);
+}
+
 // A page that sets only its background keeps the web's black text in a dark
 // desktop theme, instead of the theme's white text on its pale background.
 TEST_F(BrowserViewTest, PagesKeepBlackTextInADarkTheme) {

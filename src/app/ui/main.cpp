@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ui/startup.h"
+#include "base/heap_policy.h"
 #include "base/popups.h"
 #include "base/program_clock.h"
 #include "links/command_line.h"
@@ -49,6 +50,7 @@ int Answer_command_line(const Command_line& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Keep_large_blocks_returnable();
     // A test aid: NIMBREL_TIME_SCALE=N runs the program's clock and its tick
     // N times faster (1 to 1000; normally unset).
     Start_program_clock(std::getenv("NIMBREL_TIME_SCALE"));
