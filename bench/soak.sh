@@ -13,7 +13,8 @@
 # advisory level of every place changes every three hours.
 #
 # Reports resident memory and open file descriptors at start, at 1 hour and
-# at the end (PASS when the end stays within 5 MB of the 1-hour figure), the
+# at the end (PASS when the end stays within 5 MB of the 1-hour figure; judged
+# on an optimised build, shown only for a sanitizer build), the
 # downloads of each feed from the service's request log against what the
 # scheduler should have made, and any sanitizer report in the program's
 # stderr. Exit status 0 when everything passed, 1 otherwise.
@@ -32,6 +33,15 @@ if ! command -v xdotool >/dev/null; then
 fi
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$build" "$scale" "$hours"
+fi
+
+# A sanitizer build: its reports are the point, its memory figures are not
+# the program's. Leaks are not looked for (the toolkit's own caches would be
+# reported at the exit that the soak does not make anyway).
+sanitized=no
+if grep -q '^NIMBREL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  sanitized=yes
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 fi
 
 work=$(mktemp -d)
@@ -173,7 +183,15 @@ printf 'resident memory: start %.1f MB, 1 hour %.1f MB, end %.1f MB; end - 1 hou
   "$(awk -v k="$rss_start" 'BEGIN{print k/1024}')" "$(awk -v k="${rss_hour1:-0}" 'BEGIN{print k/1024}')" \
   "$(awk -v k="$rss_end" 'BEGIN{print k/1024}')" "$(awk -v a="$rss_end" -v b="${rss_hour1:-0}" 'BEGIN{print (a-b)/1024}')"
 memory_ok=$(awk -v a="$rss_end" -v b="${rss_hour1:-0}" 'BEGIN { d = a - b; if (d < 0) d = -d; print (d <= 5 * 1024) ? 1 : 0 }')
-[ "$memory_ok" = 1 ] && echo PASS || echo FAIL
+if [ "$sanitized" = yes ]; then
+  # The sanitizer's allocator holds freed blocks back (its quarantine) and
+  # keeps the stack of every allocation site it has seen: its figures grow
+  # with traffic whatever the program does.
+  echo "shown, not judged (a sanitizer build; memory is judged on an optimised one)"
+  memory_ok=1
+else
+  [ "$memory_ok" = 1 ] && echo PASS || echo FAIL
+fi
 peak=$(grep '^hour' "$work/samples" | awk '$2 > 1 {print $4}' | sort -n | tail -1)
 echo "highest sample after 1 hour: ${peak:-?} MB"
 echo "open file descriptors: start $fd_start, 1 hour ${fd_hour1:-?}, end $fd_end"
