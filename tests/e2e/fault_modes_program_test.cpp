@@ -3,7 +3,8 @@
 // advisories and eight favourites are all asked for during the fault. The
 // program keeps its last good data (window title, CSV row, tray picture, the
 // kept feed files), its window answers within 50 ms throughout, measured
-// from outside as a window manager pings it, and the next refreshes after
+// from outside as a window manager pings it (time in which the whole machine
+// stood still is shown apart, see Ping_meter), and the next refreshes after
 // the fault bring fresh data again.
 //
 // The home feed and the favourites refresh back to back (real-time mode);
@@ -309,16 +310,23 @@ TEST_P(Fault_mode_program, LastDataStaysTheWindowAnswersAndFreshDataFollows) {
     EXPECT_EQ(lost, "") << "after the fault";
     ping.Stop();
 
-    std::cout << "[ figure   ] " << c.mode << ": worst ping " << ping.Worst_ms() << " ms over "
+    std::cout << "[ figure   ] " << c.mode << ": worst ping " << ping.Worst_own_ms()
+              << " ms without the machine's standstills (" << ping.Worst_ms() << " ms with) over "
               << ping.Answered() << " pings (budget " << Budget_ms << " ms); fault held "
               << fault.elapsed() << " ms, recovery " << recovery.elapsed() << " ms\n";
-    for (const auto& [at, took] : ping.Slower_than(25))
-        std::cout << "  ping at " << at << " ms took " << took << " ms\n";
-    RecordProperty("worst_ping_us", static_cast<int>(ping.Worst_ms() * 1000));
+    for (const Ping_trip& trip : ping.Slower_than(25))
+        std::cout << "  ping at " << trip.sent_ms << " ms took " << trip.took_ms
+                  << " ms, of which the machine stood still " << trip.machine_still_ms << " ms\n";
+    const auto standstills = ping.Standstills();
+    double longest = 0;
+    for (const auto& [from, to] : standstills) longest = std::max(longest, to - from);
+    std::cout << "  the machine stood still " << standstills.size() << " times, longest "
+              << longest << " ms\n";
+    RecordProperty("worst_ping_us", static_cast<int>(ping.Worst_own_ms() * 1000));
     EXPECT_EQ(ping.Unanswered(), 0);
     EXPECT_GT(ping.Answered(), 20);
     if (!timed.isEmpty()) {
-        EXPECT_LT(ping.Worst_ms(), Budget_ms) << timed.toStdString();
+        EXPECT_LT(ping.Worst_own_ms(), Budget_ms) << timed.toStdString();
     } else {
         std::cout << "[ figure   ] pings of the sanitizer build, not held to the budget"
                      " (set NIMBREL_TIMED_PROGRAM to an optimised build's program)\n";

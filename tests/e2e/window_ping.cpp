@@ -220,6 +220,7 @@ Ping_meter::Ping_meter(unsigned long window, int interval_ms)
     X().select_input(d, root, StructureNotifyMask | SubstructureNotifyMask);
     X().sync(d, False);
     started_ = true;
+    witness_ = std::thread([this] { Witness(); });
     thread_ = std::thread([this, d = c.release(), root] { Run(d, root); });
 }
 
@@ -228,14 +229,61 @@ Ping_meter::~Ping_meter() { Stop(); }
 void Ping_meter::Stop() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
+    if (witness_.joinable()) witness_.join();
 }
 
-std::vector<std::pair<double, double>> Ping_meter::Slower_than(double over_ms) const {
+double Ping_meter::Ms_since_start(std::chrono::steady_clock::time_point at) const {
+    return std::chrono::duration<double, std::milli>(at - start_).count();
+}
+
+constexpr int Witness_sleep_ms = 2;
+// A wake-up this much later than asked for is a standstill.
+constexpr double Standstill_ms = 10;
+
+void Ping_meter::Witness() {
+    using Clock = std::chrono::steady_clock;
+    Raise_thread(syscall(SYS_gettid));
+    Clock::time_point last = Clock::now();
+    while (!stop_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(Witness_sleep_ms));
+        const Clock::time_point now = Clock::now();
+        const double from = Ms_since_start(last) + Witness_sleep_ms;
+        const double to = Ms_since_start(now);
+        if (to - from > Standstill_ms) {
+            std::lock_guard<std::mutex> hold(trips_lock_);
+            standstills_.emplace_back(from, to);
+        }
+        last = now;
+    }
+}
+
+// Caller holds trips_lock_.
+double Ping_meter::Machine_still_ms(double from_ms, double to_ms) const {
+    double still = 0;
+    for (const auto& [from, to] : standstills_)
+        still += std::max(0.0, std::min(to, to_ms) - std::max(from, from_ms));
+    return still;
+}
+
+std::vector<Ping_trip> Ping_meter::Slower_than(double over_ms) const {
     std::lock_guard<std::mutex> hold(trips_lock_);
-    std::vector<std::pair<double, double>> slow;
-    for (const auto& trip : trips_)
-        if (trip.second >= over_ms) slow.push_back(trip);
+    std::vector<Ping_trip> slow;
+    for (const auto& [sent, took] : trips_)
+        if (took >= over_ms) slow.push_back({sent, took, Machine_still_ms(sent, sent + took)});
     return slow;
+}
+
+double Ping_meter::Worst_own_ms() const {
+    std::lock_guard<std::mutex> hold(trips_lock_);
+    double worst = 0;
+    for (const auto& [sent, took] : trips_)
+        worst = std::max(worst, Ping_trip{sent, took, Machine_still_ms(sent, sent + took)}.Own_ms());
+    return worst;
+}
+
+std::vector<std::pair<double, double>> Ping_meter::Standstills() const {
+    std::lock_guard<std::mutex> hold(trips_lock_);
+    return standstills_;
 }
 
 void Ping_meter::Run(void* display, unsigned long root) {
@@ -245,7 +293,6 @@ void Ping_meter::Run(void* display, unsigned long root) {
     const Atom protocols = X().atom(d, "WM_PROTOCOLS", False);
     const Atom ping = X().atom(d, "_NET_WM_PING", False);
     pollfd fd{X().connection(d), POLLIN, 0};
-    const Clock::time_point start = Clock::now();
     long serial = 0;
     while (!stop_) {
         ++serial;
@@ -273,9 +320,7 @@ void Ping_meter::Run(void* display, unsigned long root) {
         worst_us_ = std::max<std::int64_t>(worst_us_, took.count());
         {
             std::lock_guard<std::mutex> hold(trips_lock_);
-            trips_.emplace_back(
-                std::chrono::duration<double, std::milli>(sent - start).count(),
-                took.count() / 1000.0);
+            trips_.emplace_back(Ms_since_start(sent), took.count() / 1000.0);
         }
         const Clock::time_point next = sent + std::chrono::milliseconds(interval_ms_);
         while (!stop_ && Clock::now() < next) std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -11,6 +11,7 @@
 // message back to the root window. The round trip is the time the program
 // took to get to its events.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -38,8 +39,25 @@ bool Close_top_window(unsigned long window);
 // the right to raise priorities; whether it was done.
 bool Run_ahead_of_other_work(std::int64_t pid);
 
+// One round trip: when it was sent (ms since the meter started), how long it
+// took, and how much of that the machine stood still (see Ping_meter).
+struct Ping_trip {
+    double sent_ms = 0;
+    double took_ms = 0;
+    double machine_still_ms = 0;
+    // The part of the round trip that was the program's and the X server's.
+    double Own_ms() const { return took_ms > machine_still_ms ? took_ms - machine_still_ms : 0; }
+};
+
 // Pings `window` every `interval_ms` from a thread of its own, each ping
 // waiting for its answer before the next goes, until Stop or destruction.
+//
+// A second thread, a witness, wakes every 2 ms at the same raised priority
+// and notes each time it could not run for longer: then nothing of this test
+// ran, and with two processors free of other raised work, neither did the
+// program: the machine itself stood still (a virtual machine paused by its
+// host does, for 100 ms and more). That time is told apart from the rest of
+// a round trip.
 class Ping_meter {
 public:
     Ping_meter(unsigned long window, int interval_ms);
@@ -57,24 +75,33 @@ public:
     int Answered() const { return answered_; }
     double Worst_ms() const { return worst_us_ / 1000.0; }
     int Unanswered() const { return unanswered_; }
-
-    // The round trips (ms) that took `over_ms` or more, each with when it was
-    // sent (ms since the meter started), in that order.
-    std::vector<std::pair<double, double>> Slower_than(double over_ms) const;
+    // The slowest round trip without the time the machine stood still in it.
+    double Worst_own_ms() const;
+    // The round trips that took `over_ms` or more, in the order sent.
+    std::vector<Ping_trip> Slower_than(double over_ms) const;
+    // The machine's standstills seen by the witness: (from, to), ms since the
+    // meter started.
+    std::vector<std::pair<double, double>> Standstills() const;
 
     static constexpr int Give_up_ms = 5000;
 
 private:
     void Run(void* display, unsigned long root);
+    void Witness();
+    double Ms_since_start(std::chrono::steady_clock::time_point at) const;
+    double Machine_still_ms(double from_ms, double to_ms) const;
 
     unsigned long window_;
     int interval_ms_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool started_ = false;
     std::atomic<bool> stop_{false};
     std::atomic<int> answered_{0};
     std::atomic<int> unanswered_{0};
     std::atomic<std::int64_t> worst_us_{0};
     mutable std::mutex trips_lock_;
-    std::vector<std::pair<double, double>> trips_;  // (sent at, took), ms
+    std::vector<std::pair<double, double>> trips_;        // (sent at, took), ms
+    std::vector<std::pair<double, double>> standstills_;  // (from, to), ms
     std::thread thread_;
+    std::thread witness_;
 };

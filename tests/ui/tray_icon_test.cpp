@@ -108,6 +108,43 @@ TEST_F(Tray_test, EveryTemperaturePhaseWritesTheIconAndTooltip) {
     EXPECT_EQ(Tray_icon_tooltip(TrayIconHandle2), "10:15:00 AM Copper Mesa, AZ...Clear");
 }
 
+// The file is written when the picture changes (or the file has gone), not
+// again every few seconds with the same picture.
+TEST_F(Tray_test, IconFileIsWrittenWhenThePictureChanges) {
+    No_rows = 1;
+    Live_station_no = 1;
+    MesoData[1].temp = MesoData[1].temp_f = 72.0f;
+    Update_tray();
+    const QString path = Icon_file();
+    ASSERT_TRUE(QFile::exists(path));
+    // A marker in place of the file shows whether a tick wrote it again.
+    const auto Mark = [&] {
+        QFile::remove(path);
+        QFile marker(path);
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write("marker");
+    };
+    const auto Marked = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "marker";
+    };
+    Mark();
+    for (int tick = 0; tick < 4; ++tick) Update_tray();
+    EXPECT_TRUE(Marked()) << "the same picture was written again";
+
+    MesoData[1].temp = MesoData[1].temp_f = 40.0f;
+    for (int tick = 0; tick < 2; ++tick) Update_tray();
+    EXPECT_FALSE(Marked()) << "a new temperature must be written";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().size(), 766);
+    file.close();
+
+    QFile::remove(path);
+    for (int tick = 0; tick < 2; ++tick) Update_tray();
+    EXPECT_TRUE(QFile::exists(path)) << "a removed file is written again";
+}
+
 TEST_F(Tray_test, AlertBlinksOnTheStatusStripWithoutANotificationArea) {
     if (Tray_available()) GTEST_SKIP() << "a notification area shows the blinking icon instead";
     Tray_flag = 1;

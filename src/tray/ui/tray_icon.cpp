@@ -1,5 +1,6 @@
 #include "tray/ui/tray_icon.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -24,6 +25,8 @@ Tray_commands commands;
 bool save_failing = false;  // said once on standard error until a save succeeds
 Temperature_look shown_look;
 bool look_shown = false;
+Temperature_look saved_look;  // what temp.ico holds, when look_saved
+bool look_saved = false;
 
 constexpr const char* Strip_alert = "tray_alert";
 
@@ -52,14 +55,26 @@ void Show_temperature_tooltip() {
                           Tray_tooltip(time_text, City.c_str(), State.c_str(), Cconds.c_str()).str());
 }
 
-// Writes temp.ico; when it is written, the tray shows the same picture drawn
-// at its own size. A failed save keeps the old file and image.
+// Whether temp.ico already holds this look. Drawing and writing the same
+// picture again every few seconds held the window on a busy disk.
+bool Icon_file_current(const Temperature_look& look) {
+    return look_saved && Same_look(look, saved_look) && QFileInfo::exists(QString::fromStdString(Temp_icon_path()));
+}
+
+// Keeps temp.ico holding the live temperature; when it is written, the tray
+// shows the same picture drawn at its own size. A failed save keeps the old
+// file and image.
 void Temperature_phase() {
     const Live_temperature t = Live_station_temperature(Conditions);
     const Temperature_look look = Temperature_icon_look(t.temp, t.temp_f);
-    std::string error;
-    const int saved = Save_temperature_icon(look, Temp_icon_path(), &error);
-    Report_save(saved, error);
+    int saved = 1;
+    if (!Icon_file_current(look)) {
+        std::string error;
+        saved = Save_temperature_icon(look, Temp_icon_path(), &error);
+        Report_save(saved, error);
+        saved_look = look;
+        look_saved = saved != 0;
+    }
     if (saved && (!look_shown || !Same_look(look, shown_look))) {
         Set_tray_icon_picture(TrayIconHandle2, Temperature_tray_icon(look));
         shown_look = look;
