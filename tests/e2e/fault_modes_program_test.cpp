@@ -130,7 +130,9 @@ protected:
     }
 
     // Every feed and every output has its first good data, and the title
-    // shows the live station (the window starts titled with the program's name).
+    // shows the live station's reading ("106° 7% WSW@6"; the window starts
+    // titled with the program's name, and the sponsor's name may stand there
+    // until the next reading is shown).
     bool First_data_there() {
         if (!Feed("metar.txt").contains("METAR:") ||
             !Feed("warning.txt").contains("WarningType:") || Csv_readings(Csv()).isEmpty() ||
@@ -140,7 +142,8 @@ protected:
             if (!Feed(QString("fav%1.txt").arg(slot)).contains(Favourite_stations[slot - 1]))
                 return false;
         const Top_window main = Main_window();
-        return main.id != 0 && !main.title.empty() && main.title != "Nimbrel";
+        return main.id != 0 && main.title.find("\xC2\xB0 ") != std::string::npos &&
+               main.title.find('@') != std::string::npos;
     }
 
     std::vector<Log_line> Faulted_requests() {
@@ -212,7 +215,8 @@ protected:
     std::string Kept_difference(const Good& good, bool files_too) {
         if (program_.state() != QProcess::Running) return "the program ended";
         const std::string title = Main_window().title;
-        if (title != good.title) return "window title \"" + title + "\"";
+        if (title != good.title)
+            return "window title \"" + title + "\" (it was \"" + good.title + "\")";
         // A file being replaced is never seen half written; a missing one is.
         const QByteArray csv = Csv_readings(Csv());
         if (csv != good.csv_readings) return "CSV readings " + csv.toStdString();
