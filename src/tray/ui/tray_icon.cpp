@@ -147,6 +147,7 @@ void Create_tray_icon_state() {
     Tray_data = Tray_state{};
     save_failing = false;
     look_shown = false;
+    look_saved = false;
 }
 
 void TaskbarIconCB(int event, int menu_item) {
