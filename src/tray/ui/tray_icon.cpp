@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 
 #include "alerts/status_texts.h"
 #include "alerts/ui/alerts.h"
@@ -25,8 +26,7 @@ Tray_commands commands;
 bool save_failing = false;  // said once on standard error until a save succeeds
 Temperature_look shown_look;
 bool look_shown = false;
-Temperature_look saved_look;  // what temp.ico holds, when look_saved
-bool look_saved = false;
+std::optional<Temperature_look> saved_look;  // what temp.ico holds
 
 constexpr const char* Strip_alert = "tray_alert";
 
@@ -58,7 +58,8 @@ void Show_temperature_tooltip() {
 // Whether temp.ico already holds this look. Drawing and writing the same
 // picture again every few seconds held the window on a busy disk.
 bool Icon_file_current(const Temperature_look& look) {
-    return look_saved && Same_look(look, saved_look) && QFileInfo::exists(QString::fromStdString(Temp_icon_path()));
+    return saved_look && Same_look(look, *saved_look) &&
+           QFileInfo::exists(QString::fromStdString(Temp_icon_path()));
 }
 
 // Keeps temp.ico holding the live temperature; when it is written, the tray
@@ -72,8 +73,7 @@ void Temperature_phase() {
         std::string error;
         saved = Save_temperature_icon(look, Temp_icon_path(), &error);
         Report_save(saved, error);
-        saved_look = look;
-        look_saved = saved != 0;
+        saved_look = saved ? std::optional(look) : std::nullopt;
     }
     if (saved && (!look_shown || !Same_look(look, shown_look))) {
         Set_tray_icon_picture(TrayIconHandle2, Temperature_tray_icon(look));
@@ -147,7 +147,7 @@ void Create_tray_icon_state() {
     Tray_data = Tray_state{};
     save_failing = false;
     look_shown = false;
-    look_saved = false;
+    saved_look.reset();
 }
 
 void TaskbarIconCB(int event, int menu_item) {
