@@ -18,6 +18,7 @@ constexpr FaultSpelling kSpellings[] = {
     {"truncated", Fault::Truncated}, {"empty", Fault::Empty},
     {"oversized", Fault::Oversized}, {"garbage", Fault::Garbage},
     {"binary", Fault::Garbage},      {"reset", Fault::Reset},
+    {"broken", Fault::Broken},
     {"error", Fault::ServerError},   {"server-error", Fault::ServerError},
     {"server_error", Fault::ServerError},
 };

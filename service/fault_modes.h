@@ -19,12 +19,13 @@ enum class Fault {
     Oversized,    // the answer repeated to the oversized length (10 MB by default)
     Garbage,      // 64 KiB of random bytes, NUL bytes included
     Reset,        // the connection is reset before any byte of the answer
+    Broken,       // the headers promise the whole body, its first line comes, then a reset
     ServerError,  // status 500 with the "Internal Server Error" page
 };
 
 // Names as used on the command line and by the control endpoint: "none",
 // "slow", "stall", "truncated", "empty", "oversized", "garbage", "reset",
-// "error". A few spellings more are accepted ("stalled", "server-error").
+// "broken", "error". A few spellings more are accepted ("stalled", "server-error").
 const char* fault_name(Fault fault);
 std::optional<Fault> fault_from_name(std::string_view name);
 

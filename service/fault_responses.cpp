@@ -51,6 +51,24 @@ void send_truncated(const Answer& answer, httplib::Response& response) {
         });
 }
 
+// Promises the whole body, sends its first line, then resets the connection:
+// a transfer that broke off after the answer had begun.
+// Returns the bytes sent.
+std::size_t send_broken(const Answer& answer, httplib::Response& response) {
+    response.status = answer.status;
+    auto body = std::make_shared<std::string>(answer.body);
+    const std::size_t line_end = body->find('\n');
+    const std::size_t first = line_end == std::string::npos ? body->size() / 2 : line_end + 1;
+    response.set_content_provider(
+        body->size(), answer.content_type,
+        [body, first](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset < first && !sink.write(body->data() + offset, first - offset)) return false;
+            ConnectionServer::reset_current_connection();
+            return false;
+        });
+    return first;
+}
+
 std::string oversized_body(const std::string& body, std::size_t size) {
     const std::string unit = body.empty() ? std::string(1023, 'x') + "\n" : body;
     std::string out;
@@ -84,6 +102,8 @@ Delivery deliver(Answer answer, Fault fault, const FaultSettings& settings, Stop
         case Fault::Truncated:
             send_truncated(answer, response);
             return {answer.status, answer.body.size() / 2};
+        case Fault::Broken:
+            return {answer.status, send_broken(answer, response)};
         case Fault::Empty:
             answer = Answer{200, answer.content_type, {}};
             break;

@@ -33,7 +33,7 @@ struct CommandLine {
 const char kUsage[] =
     "usage: nimbrel_service [--port N] [--port-file FILE] [--fault MODE] [--samples DIR]\n"
     "                       [--slow-ms MS] [--stall-ms MS] [--time-scale N]\n"
-    "fault modes: none slow stall truncated empty oversized garbage reset error\n";
+    "fault modes: none slow stall truncated empty oversized garbage reset broken error\n";
 
 bool read_number(const char* text, int low, int high, int& value) {
     char* end = nullptr;

@@ -5,6 +5,7 @@ namespace {
 class Idle_shell : public Shell_services {
 public:
     void Update_all() override {}
+    void Refresh_all() override {}
     void Update_metar() override {}
     void Drop_home_download() override {}
     void Apply_units() override {}

@@ -10,6 +10,9 @@ public:
 
     // Every feed that is not busy, and sun and moon for today.
     virtual void Update_all() = 0;
+    // Update_all, and every view drawn again: the condition pictures, the
+    // banner and logos, the brand icon.
+    virtual void Refresh_all() = 0;
     // A home-feed download (the search address while a search is marked).
     virtual void Update_metar() = 0;
     // Ends a home-feed download under way without its completion.

@@ -53,7 +53,8 @@ std::string Help_text() {
            "nearby stations, forecast, advisories, maps and radar.\n"
            "\n"
            "With no option it opens its window (or only its tray icon when set to start\n"
-           "hidden).\n"
+           "hidden). When Nimbrel already runs with the same data folder, that copy shows its\n"
+           "window instead and this start ends.\n"
            "\n"
            "Options:\n"
            "  --help             show this help and exit\n"
@@ -63,7 +64,8 @@ std::string Help_text() {
            "                     nearby stations as JSON; exit status 2 when FILE cannot be read\n"
            "\n"
            "Environment: NIMBREL_DATA_DIR (settings and downloads), NIMBREL_FEED_SERVER and the\n"
-           "other NIMBREL_*_SERVER variables (the servers in nimbrel.conf).\n";
+           "other NIMBREL_*_SERVER variables (the servers in nimbrel.conf), NIMBREL_PROGRAM_DIR\n"
+           "(the folder holding menu.uir, icons, sounds and nimbrel.conf).\n";
 }
 
 std::string Version_text() { return std::string("Nimbrel ") + Program_version + "\n"; }

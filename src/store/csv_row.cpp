@@ -21,9 +21,11 @@ void Column(std::string& row, std::string_view text) {
     row += text;
 }
 
+// A missing reading is written as the missing value with its column's
+// decimals ("-999.00" for a two-decimal column), as programs reading the file
+// expect; only the columns never measured hold a bare "-999".
 void Reading(std::string& row, float value, int param_row) {
-    Column(row, Reading_missing(value) ? std::string(Not_measured)
-                                       : Fixed_text(value, Unit_prec(param_row)));
+    Column(row, Fixed_text(Reading_missing(value) ? Missing_value : value, Unit_prec(param_row)));
 }
 
 void Placeholders(std::string& row, int count) {

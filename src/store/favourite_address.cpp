@@ -44,6 +44,17 @@ bool Decode_into(std::string_view value, Text<N>& field) {
     return true;
 }
 
+// Decodes `value` and keeps its first `width` bytes in `field`, as a reading
+// of at most that many characters does; false as for Decode_into.
+template <std::size_t N>
+bool Decode_first(std::string_view value, std::size_t width, Text<N>& field) {
+    std::string decoded;
+    if (value.empty() || !Url_decoded(value, decoded) || decoded.find('\0') != std::string::npos)
+        return false;
+    field = std::string_view(decoded).substr(0, width);
+    return true;
+}
+
 bool Ends_with(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
@@ -110,15 +121,17 @@ bool Read_favourite_location(std::string_view address, Favourite_location& out) 
         std::string_view station = path.substr(Global_stations.size());
         if (!Ends_with(station, Html)) return false;
         station.remove_suffix(Html.size());
-        if (station.find('/') != std::string_view::npos || !Decode_into(station, read.international))
+        if (station.find('/') != std::string_view::npos ||
+            !Decode_first(station, Favourite_number_width, read.international))
             return false;
     } else if (const std::size_t slash = path.find('/'); slash != std::string_view::npos) {
         std::string_view city = path.substr(slash + 1);
         if (Ends_with(city, Html)) city.remove_suffix(Html.size());
-        if (city.find('/') != std::string_view::npos || !Decode_into(path.substr(0, slash), read.state) ||
+        if (city.find('/') != std::string_view::npos ||
+            !Decode_first(path.substr(0, slash), Favourite_state_width, read.state) ||
             !Decode_into(city, read.city))
             return false;
-    } else if (!Decode_into(path, read.zip)) {
+    } else if (!Decode_first(path, Favourite_number_width, read.zip)) {
         return false;
     }
     out = read;

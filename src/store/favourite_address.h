@@ -38,13 +38,20 @@ struct Favourite_location {
     Text<20> international;
 };
 
+// The most characters a favourite's address gives the state, and the ZIP code
+// or the international station number; longer values are cut to these.
+constexpr std::size_t Favourite_state_width = 2;
+constexpr std::size_t Favourite_number_width = 5;
+
 // Reads the location out of a favourite's address: the part between
 // "/auto/tessaly/" and the query. "global/stations/<n>.html" gives the
 // international station, "<state>/<city>" the city (".html" removed when it
-// is there), anything else the ZIP code. The base before it may be any
-// server, so a favourite saved with another server address still reads. False,
-// and `out` untouched, when the address has no such part, a value is empty,
-// holds a broken "%" escape, or does not fit its field.
+// is there), anything else the ZIP code. The state keeps its first two
+// characters, the ZIP code and the station number their first five. The base
+// before it may be any server, so a favourite saved with another server
+// address still reads. False, and `out` untouched, when the address has no
+// such part, a value is empty, holds a broken "%" escape, or the city does
+// not fit its field.
 bool Read_favourite_location(std::string_view address, Favourite_location& out);
 
 // The station id of a favourite's address: the value of its "STATION=" or

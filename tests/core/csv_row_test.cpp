@@ -118,15 +118,22 @@ TEST_F(Csv, PressureDecimalsFollowTheUnitInEveryLocale) {
     }
 }
 
+// A missing reading keeps its column's decimals, as other programs read it:
+// "-999.00" where the column carries two.
 TEST_F(Csv, MissingReadingsAndTimeAreWrittenAsPlaceholders) {
+    Conversions[Unit_barometer] = 0;  // inches of mercury: two decimals
     r.wind_dir = Missing_value;
     r.temp = r.temp_f = Missing_value;
+    r.baro = Missing_value;
+    r.rain_rate = Missing_value;
     r.obs_time = No_obs_time;
     const std::vector<std::string> c = Columns(Csv_row(r, 1, Csv_feels_like::None));
     ASSERT_EQ(c.size(), 41u);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(c[i], "-999") << i;
     EXPECT_EQ(c[9], "-999") << "not -999 x 45";
     EXPECT_EQ(c[13], "-999");
+    EXPECT_EQ(c[14], "-999.00");
+    EXPECT_EQ(c[17], "-999.00");
 }
 
 TEST_F(Csv, DateAndTimeAreTheStationsOwnInLocalTime) {

@@ -83,7 +83,6 @@ TEST(FavouriteAddress, AddressesThatDoNotReadChangeNothing) {
         "http://feed/auto/tessaly/85%G7?PWS=1",           // a broken escape
         "http://feed/auto/tessaly/85%0",                  // an escape cut short
         "http://feed/auto/tessaly/AZ/a/b.html",           // too many parts
-        "http://feed/auto/tessaly/123456789012345678901?PWS=1",  // longer than a ZIP field
     };
     for (const char* address : bad) {
         Favourite_location read;
@@ -94,6 +93,37 @@ TEST(FavouriteAddress, AddressesThatDoNotReadChangeNothing) {
     // A city of 200 bytes does not fit City: nothing is read, nothing written past it.
     Favourite_location read;
     EXPECT_FALSE(Read_favourite_location("http://f/auto/tessaly/AZ/" + std::string(200, 'x') + ".html", read));
+}
+
+// A favourite's state is read as two characters, its ZIP code and station
+// number as five: longer values give their first characters.
+TEST(FavouriteAddress, StateZipAndStationNumberKeepTheirWidths) {
+    const struct {
+        const char* path;
+        const char* zip;
+        const char* state;
+        const char* city;
+        const char* international;
+    } cases[] = {
+        {"85377?PWS=1", "85377", "", "", ""},
+        {"853771?PWS=1", "85377", "", "", ""},
+        {"85377-1234?METAR=1", "85377", "", "", ""},
+        {"123456789012345678901?PWS=1", "12345", "", "", ""},
+        {"AZ/Copper_Mesa.html", "", "AZ", "Copper_Mesa", ""},
+        {"AZX/Copper_Mesa.html", "", "AZ", "Copper_Mesa", ""},
+        {"A/Copper_Mesa.html", "", "A", "Copper_Mesa", ""},
+        {"global/stations/03657.html?METAR=1", "", "", "", "03657"},
+        {"global/stations/036571.html?METAR=1", "", "", "", "03657"},
+    };
+    for (const auto& c : cases) {
+        Favourite_location read;
+        ASSERT_TRUE(Read_favourite_location(std::string("http://f/auto/tessaly/") + c.path, read))
+            << c.path;
+        EXPECT_EQ(read.zip, c.zip) << c.path;
+        EXPECT_EQ(read.state, c.state) << c.path;
+        EXPECT_EQ(read.city, c.city) << c.path;
+        EXPECT_EQ(read.international, c.international) << c.path;
+    }
 }
 
 TEST(FavouriteAddress, HtmlIsRemovedOnlyWhenThere) {

@@ -164,3 +164,85 @@ TEST_F(Program, UnwritableDataFolderIsNamedAndEndsTheProgramWithAnError) {
     EXPECT_TRUE(program_.readAllStandardError().contains(folder.toLocal8Bit()));
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
+
+namespace {
+
+// Whether X window `id` is mapped and viewable.
+bool Window_viewable(unsigned long id) {
+    QProcess x;
+    x.start("xwininfo", {"-id", QString::number(id)});
+    x.waitForFinished(5000);
+    return x.readAllStandardOutput().contains("Map State: IsViewable");
+}
+
+// Runs another start of the program with `data_dir` to its end; its exit code,
+// or -1 when it did not end in `ms`.
+int Run_second_start(const QString& data_dir, QByteArray* said, int ms = 20000) {
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("NIMBREL_DATA_DIR", data_dir);
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(NIMBREL_PROGRAM_DIR "/nimbrel"), {});
+    const bool ended = second.waitForFinished(ms);
+    if (said) *said = second.readAllStandardError();
+    if (!ended) {
+        second.kill();
+        second.waitForFinished(5000);
+        return -1;
+    }
+    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+}
+
+const char* const Hidden_home =
+    R"({"panels": {"1": {"city": "Ahwatukee", "state": "AZ", "zip": "85048"},
+                   "13": {"start_hidden": 1}}})";
+
+}  // namespace
+
+// A copy that started hidden in the notification area: a second start with
+// the same data folder shows its window and ends with 0, leaving one copy.
+TEST_F(Program, ASecondStartShowsTheRunningCopyAndEnds) {
+    Save_home(Hidden_home);
+    Launch();
+    // The tray picture is written at the first tick, once start-up is over.
+    const QString tray_picture = QDir(data_.path()).filePath("icons/temp.ico");
+    ASSERT_TRUE(Run_until([&] { return QFileInfo::exists(tray_picture); }, 30000, 50))
+        << Program_state();
+    ASSERT_EQ(Window_id("Nimbrel"), 0u) << "the copy started hidden\n" << Window_tree().toStdString();
+
+    QByteArray said;
+    EXPECT_EQ(Run_second_start(data_.path(), &said), 0) << said.toStdString();
+    const unsigned long window = Wait_for_window("Nimbrel", 20000);
+    ASSERT_NE(window, 0u) << Window_tree().toStdString() << Program_state();
+    EXPECT_TRUE(Run_until([&] { return Window_viewable(window); }, 5000, 50));
+    EXPECT_EQ(program_.state(), QProcess::Running);
+
+    // Asking again, with the window already shown, is as good.
+    EXPECT_EQ(Run_second_start(data_.path(), &said), 0) << said.toStdString();
+}
+
+// The lock of a copy that was killed is taken over by the next start, and a
+// start with another data folder is a copy of its own.
+TEST_F(Program, AKilledCopysLockIsTakenOverAndAnotherFolderRunsApart) {
+    Save_home(Hidden_home);
+    Launch();
+    const QString lock = QDir(data_.path()).filePath("nimbrel.lock");
+    ASSERT_TRUE(Run_until([&] { return QFileInfo::exists(lock); }, 20000, 50)) << Program_state();
+    program_.kill();
+    ASSERT_TRUE(program_.waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo::exists(lock)) << "a killed copy leaves its lock";
+
+    QFile::remove(QDir(data_.path()).filePath("icons/temp.ico"));
+    Launch();
+    EXPECT_TRUE(Run_until([&] { return QFileInfo::exists(QDir(data_.path()).filePath("icons/temp.ico")); },
+                          30000, 50))
+        << "the next start runs: " << Program_state();
+
+    QTemporaryDir other;
+    QByteArray said;
+    EXPECT_EQ(Run_second_start(other.path(), &said, 4000), -1)
+        << "another folder's copy runs on: " << said.toStdString();
+    EXPECT_EQ(program_.state(), QProcess::Running);
+}

@@ -187,3 +187,24 @@ TEST_F(Advisory_levels, DownloadFaultsKeepOrReplaceTheWarningAndNeverHoldTheWind
         EXPECT_LT(longest, 2000) << "the window waited " << longest << " ms";
     }
 }
+
+// An advisory answer that breaks off after its first line (before any
+// "WarningType:") leaves the kept file and everything shown from it: the
+// warning stays in force without a blink, and the next whole answer, at the
+// same level, notifies nobody again.
+TEST_F(Advisory_levels, AnAnswerThatBreaksOffChangesNothing) {
+    service_.set_advisory_level(4, "alder_creek");
+    ASSERT_TRUE(Advisories_done());
+    ASSERT_EQ(Warning_flag, 4);
+
+    service_.add_fault(nimbrel_service::Fault::Broken, "Warning=1", 1);
+    ASSERT_TRUE(Advisories_done());
+    EXPECT_EQ(Warning_flag, 4);
+    EXPECT_EQ(Icon(), "alert_red.ico");
+    EXPECT_EQ(Text(), "Tornado Warning,...,...");
+
+    ASSERT_TRUE(Advisories_done());
+    EXPECT_EQ(Warning_flag, 4);
+    EXPECT_EQ(outputs_.notes,
+              std::vector<std::string>{"Weather advisory: Tornado Warning,...,..."});
+}

@@ -71,6 +71,11 @@ TEST(ServiceFaults, EachModeReachesTheClientForOneRequest) {
              EXPECT_EQ(r.end, RawReply::End::Reset);
              EXPECT_EQ(r.status, 0);
          }},
+        {Fault::Broken, [](const RawReply& r, const std::string& normal) {
+             EXPECT_EQ(r.content_length, static_cast<long>(normal.size()));
+             EXPECT_EQ(r.body, normal.substr(0, normal.find('\n') + 1));
+             EXPECT_EQ(r.end, RawReply::End::Reset);
+         }},
         {Fault::ServerError, [](const RawReply& r, const std::string&) {
              EXPECT_EQ(r.status, 500);
              EXPECT_NE(r.body.find("Internal Server Error"), std::string::npos);

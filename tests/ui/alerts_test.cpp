@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <string>
 #include <vector>
@@ -239,3 +240,29 @@ TEST_F(Alerts_ui, StatusPicturesOpenTheirViews) {
 }
 
 }  // namespace
+
+// Every alarm setting, the advisory sounds' switches and files among them,
+// evaluates the alarms again once it is committed.
+TEST_F(Alerts_ui, AdvisorySoundSettingsEvaluateTheAlarms) {
+    No_rows = 1;
+    MesoData[1].temp = MesoData[1].temp_f = 120.0f;  // above the range below: fires
+    Live_station_no = 1;
+    Set(Slot_ctrl(ap::Parameter, 2), Param_temperature);
+    Set(Slot_ctrl(ap::Max, 2), 100.0);
+    Get_alarm_settings();  // read, not evaluated
+    ASSERT_EQ(Alarm_flag, 0);
+
+    auto* sound_on = qobject_cast<QAbstractButton*>(Ctrl(PanelAlarm, Slot_ctrl(ap::Advisory_on, 3).c_str()));
+    ASSERT_NE(sound_on, nullptr);
+    sound_on->click();
+    EXPECT_EQ(Alarm_flag, 1);
+    EXPECT_EQ(Status(status_strip::Alarm_text), "Alarms: Temperature");
+
+    Set(Slot_ctrl(ap::Parameter, 2), 0);
+    Get_alarm_settings();
+    auto* file = qobject_cast<QLineEdit*>(Ctrl(PanelAlarm, Slot_ctrl(ap::Advisory_file, 3).c_str()));
+    ASSERT_NE(file, nullptr);
+    emit file->editingFinished();
+    EXPECT_EQ(Alarm_flag, 0);
+    EXPECT_EQ(Status(status_strip::Alarm_text), "No Alarms");
+}

@@ -216,6 +216,14 @@ TEST_F(Brand_views, MapListsFollowCountryAndRegion) {
     EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 11);
     Choose(PanelMaps, maps_panel::Region, northeast);
     EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 15);
+    // Leaving Alaska through the country list refills the list for the
+    // country but leaves the Alaska mark: the next region change gives the
+    // list for after Alaska again.
+    Choose(PanelMaps, maps_panel::Region, alaska);
+    Choose(PanelMaps, maps_panel::Country, 0);
+    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 16);
+    Choose(PanelMaps, maps_panel::Region, northeast);
+    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 15);
 
     // Animation refused for UV: the pop-up, the switch off, a still image.
     SetCtrlVal(PanelMaps, maps_panel::Animate, 1);

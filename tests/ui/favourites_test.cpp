@@ -120,9 +120,11 @@ TEST_F(Favourites_test, RemovingNeedsAChosenFavourite) {
     EXPECT_EQ(popups_->titles(), std::vector<std::string>{"Remove Station"});
     EXPECT_EQ(Items(), 4);
 
+    EXPECT_EQ(No_fav, 4) << "counted when the list changes, not at the next tick";
     SetCtrlIndex(PanelLive, lp::Favorites, 2);
     Remove_favorites();
     ASSERT_EQ(Items(), 3);
+    EXPECT_EQ(No_fav, 3);
     EXPECT_EQ(GetCtrlIndex(PanelLive, lp::Favorites), 0);
     EXPECT_EQ(Fav_title[2], "Ridge 1");
     EXPECT_TRUE(Fav_url[3].empty());

@@ -15,6 +15,7 @@
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "base/config.h"
+#include "brand/ui/brand.h"
 #include "feed/records.h"
 #include "links/ui/about_controls.h"
 #include "links/ui/link_controls.h"
@@ -127,16 +128,37 @@ TEST_F(Links_test, StartAtLogonWritesTheAutostartEntry) {
     EXPECT_EQ(Run_startup, 1);
 }
 
+// Each balloon switch also draws every view again (the condition pictures
+// among them), not only the feeds.
 TEST_F(Links_test, OnTopIsDimmedWhileTheBalloonIsOff) {
     ASSERT_EQ(Start(), 0);
     Program_menu();
     EXPECT_EQ(Balloon_sw, 0);
     EXPECT_TRUE(Ctrl_dimmed(PanelProgram, program_panel::Balloon_top));
+    Refresh_icon_flag = 0;
     Click(PanelProgram, program_panel::Balloon_sw);
     EXPECT_EQ(Balloon_sw, 1);
     EXPECT_FALSE(Ctrl_dimmed(PanelProgram, program_panel::Balloon_top));
+    EXPECT_EQ(Refresh_icon_flag, 1) << "the views are drawn again";
     Click(PanelProgram, program_panel::Balloon_sw);
     EXPECT_TRUE(Ctrl_dimmed(PanelProgram, program_panel::Balloon_top));
+}
+
+// Choosing Options while its window is open brings it forward with the
+// user's unsaved changes, instead of reading the saved options over them.
+TEST_F(Links_test, OptionsChosenAgainKeepWhatIsBeingEdited) {
+    Seed_settings(R"({"panels": {"13": {"update_timer": 10, "start_hidden": 0}}})");
+    ASSERT_EQ(Start(), 0);
+    Program_menu();
+    const int panel = PanelProgram;
+    SetCtrlVal(PanelProgram, program_panel::Update_timer, 25);
+    SetCtrlVal(PanelProgram, program_panel::Start_hidden, 1);
+    Program_menu();
+    EXPECT_EQ(PanelProgram, panel);
+    EXPECT_EQ(GetCtrlInt(PanelProgram, program_panel::Update_timer), 25);
+    EXPECT_EQ(GetCtrlInt(PanelProgram, program_panel::Start_hidden), 1);
+    Close_program(PanelProgram, program_panel::Close);
+    EXPECT_EQ(Update_timer, 25);
 }
 
 TEST_F(Links_test, VersionCheckShowsTheIndicatorOrTheAboutPanel) {

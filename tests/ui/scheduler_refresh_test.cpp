@@ -13,6 +13,7 @@
 #include "platform/panel_handles.h"
 #include "platform/panels.h"
 #include "shell_fixture.h"
+#include "store/ui/favourites.h"
 
 namespace {
 

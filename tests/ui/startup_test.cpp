@@ -105,7 +105,12 @@ TEST_F(Shell_test, MissingPanelsGiveTheSupportFileError) {
     EXPECT_EQ(Start(empty_program_dir.path()), -1);
     ASSERT_EQ(popups_->shown.size(), 1u);
     EXPECT_EQ(popups_->shown[0].title, "Support File Error");
-    EXPECT_EQ(popups_->shown[0].text.rfind("The support files can not be found.", 0), 0u);
+    const std::string& text = popups_->shown[0].text;
+    EXPECT_EQ(text.rfind("The support files can not be found.", 0), 0u);
+    // It names the folder searched and how to put the files where they are found.
+    EXPECT_NE(text.find(empty_program_dir.path().toStdString() + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("NIMBREL_PROGRAM_DIR"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Windows"), std::string::npos) << text;
     EXPECT_EQ(Quit, 1);
 }
 

@@ -136,9 +136,9 @@ void Connect_slot_controls(int i) {
 
 void Connect_level_controls(int level) {
     Connect<QAbstractButton>(Slot_widget(ap::Advisory_on, level), &QAbstractButton::clicked,
-                             [] { Get_alarm_settings(); });
+                             [] { Alarm_callback(); });
     Connect<QLineEdit>(Slot_widget(ap::Advisory_file, level), &QLineEdit::editingFinished,
-                       [] { Get_alarm_settings(); });
+                       [] { Alarm_callback(); });
     Connect<QAbstractButton>(Slot_widget(ap::Advisory_browse, level), &QAbstractButton::clicked,
                              [level] { Choose_sound(ap::Advisory_file, level); });
     Connect<QAbstractButton>(Slot_widget(ap::Advisory_test, level), &QAbstractButton::clicked,

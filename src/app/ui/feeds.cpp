@@ -65,7 +65,17 @@ void Metar_thread_function_callback() {
     New_location_flag = 0;
 }
 
+// Whether the answer under way has shown "WarningType:" so far. It becomes
+// the advisory flag only when the whole answer has arrived: a transfer that
+// broke off left the previous file in place, and the flag keeps describing it.
+bool& Warning_type_seen() {
+    static bool seen = false;
+    return seen;
+}
+
 void Warning_thread_function_callback() {
+    if (Warning_download().Outcome() == Download_outcome::Answered)
+        Process_warning_flag = Warning_type_seen() ? 1 : 0;
     Update_warning_data();
     Update_warning_flag = 0;
 }
@@ -108,11 +118,11 @@ void Update_warning() {
     target.file = Feed_file("warning.txt");
     target.byte_count = &Warning_bytes;
     target.on_answer = [] {
-        Process_warning_flag = 0;
+        Warning_type_seen() = false;
         Warning_type_watch().Reset();
     };
     target.on_text = [](std::string_view text) {
-        if (Warning_type_watch().Feed(text)) Process_warning_flag = 1;
+        if (Warning_type_watch().Feed(text)) Warning_type_seen() = true;
     };
     Warning_download().Start(std::move(target), Warning_thread_function_callback);
 }

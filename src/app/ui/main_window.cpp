@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/ui/app_panels.h"
@@ -94,6 +96,14 @@ void Hide_panels(int show) {
     } else {
         main->hide();
     }
+}
+
+void Show_window_on_request() {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(200, [] { Show_window_on_request(); });
+        return;
+    }
+    if (!Quit) Hide_panels(1);
 }
 
 void Resize_panel() {

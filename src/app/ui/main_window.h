@@ -11,6 +11,9 @@ void Install_main_window_handlers();
 bool Close_menu_callback(int event);
 // Shows (refreshing everything first) or hides the main window.
 void Hide_panels(int show);
+// Another start of the program asked for the window: shown as the tray's
+// view item shows it, once no pop-up or menu is open.
+void Show_window_on_request();
 // Caps the window at 795 x 620 and sets its scroll bars.
 void Resize_panel();
 // Hides the window, saves the panel states and sets Quit.

@@ -18,6 +18,7 @@
 #include "links/ui/links.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
+#include "store/ui/favourites.h"
 #include "tray/ui/tray_icon.h"
 
 

@@ -15,6 +15,7 @@ namespace {
 class App_shell : public Shell_services {
 public:
     void Update_all() override { ::Update_all(); }
+    void Refresh_all() override { ::Refresh_all(); }
     void Update_metar() override { ::Update_metar(); }
     void Drop_home_download() override { ::Drop_home_download(); }
     void Apply_units() override { Thermometer_range(); }

@@ -12,7 +12,6 @@ struct Shell_state {
     int Menu = View_live;  // the view to show
     int Menu_last = -1;    // the view shown now; -1 forces the next switch to redraw
     QToolBar* Main_toolbar = nullptr;
-    int No_fav = 0;        // items of the live panel's favourites list at the last tick
     Scheduler_state Scheduler;
 };
 
@@ -23,5 +22,4 @@ inline int& First_time_err = Shell_data.First_time_err;
 inline int& Menu = Shell_data.Menu;
 inline int& Menu_last = Shell_data.Menu_last;
 inline QToolBar*& Main_toolbar = Shell_data.Main_toolbar;
-inline int& No_fav = Shell_data.No_fav;
 inline Scheduler_state& Scheduler = Shell_data.Scheduler;

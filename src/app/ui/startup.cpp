@@ -39,6 +39,7 @@
 #include "platform/panel_state.h"
 #include "platform/panels.h"
 #include "platform/toolbar.h"
+#include "platform/single_instance.h"
 #include "platform/tray.h"
 #include "store/ui/store.h"
 #include "tray/ui/tray_icon.h"
@@ -49,11 +50,19 @@
 
 namespace {
 
-const char* const Support_file_error =
-    "The support files can not be found. The executable must reside in the same directory as "
-    "the support files. If running this executable from a different location (such as the "
-    "start-up folder or desktop), use a shortcut instead. Refer to your Windows Help for more "
-    "information on creating a shortcut.";
+// Which folders were searched, and how a user puts the files where the
+// program finds them.
+std::string Support_file_error(const QStringList& searched) {
+    std::string text =
+        "The support files can not be found. Nimbrel looks for menu.uir, with the icons, "
+        "sounds and data folders beside it, in:\n";
+    for (const QString& folder : searched) text += "    " + To_bytes(folder) + "\n";
+    text +=
+        "\nInstall Nimbrel again (its Debian package, or \"cmake --install\" from its build "
+        "folder), or set the NIMBREL_PROGRAM_DIR environment variable to the folder that holds "
+        "menu.uir.";
+    return text;
+}
 
 // Creates the data folders. When one cannot be created or written, says which
 // and why (on standard error and in a pop-up) and returns false: the program
@@ -174,21 +183,41 @@ void Install_tray_icon() {
         InsertTrayIconMenuItem(TrayIconHandle2, item);
 }
 
-}  // namespace
-
-QString Find_program_dir() {
-    const QByteArray env = qgetenv("NIMBREL_PROGRAM_DIR");
-    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    const QString beside = QCoreApplication::applicationDirPath();
-    if (QFileInfo::exists(QDir(beside).filePath("menu.uir"))) return beside;
-    // Installed: <prefix>/bin/nimbrel and <prefix>/share/nimbrel, whatever
-    // prefix the files were installed under.
-    const QString installed = QDir::cleanPath(beside + QStringLiteral("/../share/nimbrel"));
-    if (QFileInfo::exists(QDir(installed).filePath("menu.uir"))) return installed;
-    return QStringLiteral(NIMBREL_SHARE_DIR);
+// A copy of the program already runs on this data folder: it is asked to show
+// its window and this start ends. It may still be starting, so it is given a
+// few seconds to answer.
+int Show_running_copy(Single_instance& instance, const QString& data_dir) {
+    if (instance.Ask_to_show(5000)) return 0;
+    std::fprintf(stderr,
+                 "nimbrel: Nimbrel is already running with the data folder %s, but it does not "
+                 "answer. End that copy, or start this one with another data folder "
+                 "(NIMBREL_DATA_DIR).\n",
+                 qPrintable(data_dir));
+    return 1;
 }
 
-int Startup(const QString& program_dir, const QString& data_dir) {
+}  // namespace
+
+QStringList Program_dir_candidates() {
+    const QByteArray env = qgetenv("NIMBREL_PROGRAM_DIR");
+    if (!env.isEmpty()) return {QString::fromLocal8Bit(env)};
+    const QString beside = QCoreApplication::applicationDirPath();
+    // Installed: <prefix>/bin/nimbrel and <prefix>/share/nimbrel, whatever
+    // prefix the files were installed under.
+    QStringList folders{beside, QDir::cleanPath(beside + QStringLiteral("/../share/nimbrel"))};
+    if (!folders.contains(QStringLiteral(NIMBREL_SHARE_DIR)))
+        folders << QStringLiteral(NIMBREL_SHARE_DIR);
+    return folders;
+}
+
+QString Find_program_dir() {
+    const QStringList folders = Program_dir_candidates();
+    for (const QString& folder : folders)
+        if (QFileInfo::exists(QDir(folder).filePath("menu.uir"))) return folder;
+    return folders.back();
+}
+
+int Startup(const QString& program_dir, const QString& data_dir, const QStringList& searched) {
     Quit = 0;
     if (!Prepare_data_dirs(data_dir)) {
         Quit = 1;
@@ -203,7 +232,8 @@ int Startup(const QString& program_dir, const QString& data_dir) {
     Register_panel_bundle(QDir(program_dir).filePath("menu.uir"));
     PanelMenu = LoadPanel(0, QStringLiteral("menu"));
     if (PanelMenu < 1) {
-        MessagePopup("Support File Error", Support_file_error);
+        MessagePopup("Support File Error",
+                     Support_file_error(searched.isEmpty() ? QStringList{program_dir} : searched));
         Quit = 1;
         return -1;
     }
@@ -278,8 +308,11 @@ void Shutdown() {
 }
 
 int Nimbrel_main() {
-    const int status = Startup(Find_program_dir(),
-                               QString::fromStdString(Data_dir_from_environment()));
+    const QString data_dir = QString::fromStdString(Data_dir_from_environment());
+    Single_instance instance(data_dir);
+    if (instance.role() == Single_instance::Role::Second) return Show_running_copy(instance, data_dir);
+    instance.Listen(Show_window_on_request);
+    const int status = Startup(Find_program_dir(), data_dir, Program_dir_candidates());
     if (status != 0) return status;
     Main_loop();
     Shutdown();

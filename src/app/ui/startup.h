@@ -2,9 +2,14 @@
 // Start-up, the main loop and shutdown.
 #include <QString>
 
-// The folder holding menu.uir, icons/, sounds/, data/ and nimbrel.conf:
-// $NIMBREL_PROGRAM_DIR when set, else the executable's folder when menu.uir is
-// there, else the installed share folder.
+#include <QStringList>
+
+// The folders where the program's files (menu.uir, icons/, sounds/, data/ and
+// nimbrel.conf) are looked for, in order: $NIMBREL_PROGRAM_DIR alone when set;
+// else the executable's folder, <prefix>/share/nimbrel beside its bin/, and
+// the share folder it was built for.
+QStringList Program_dir_candidates();
+// The first candidate that holds menu.uir, else the last one.
 QString Find_program_dir();
 
 // Brings the program up in its fixed order: data directories, first-run copy of
@@ -13,7 +18,10 @@ QString Find_program_dir();
 // window. Returns 0; or -1 when the data folders cannot be created or written
 // (after the "Data Folder Error" pop-up) or when the panels cannot be loaded
 // (after the "Support File Error" pop-up).
-int Startup(const QString& program_dir, const QString& data_dir);
+// The "Support File Error" pop-up names `searched` (by default the program
+// folder alone).
+int Startup(const QString& program_dir, const QString& data_dir,
+            const QStringList& searched = {});
 
 // Handles events until a quit path sets Quit.
 void Main_loop();

@@ -38,7 +38,6 @@ bool Window_shown() { return Panel_visible(PanelMenu); }
 void Country_callback() {
     Get_map();
     Fill_map_types(Maps.Country_ix == 0 ? Map_list::United_states : Map_list::Abroad);
-    Maps.Alaska_maps_flag = 0;
     Hide_image();
     Get_map();
     Update_map(0);

@@ -98,8 +98,10 @@ int Recall_program_panel() {
 
 void Discard_program_panel() { PanelProgram = DiscardPanel(PanelProgram); }
 
+// An options window already open is only brought forward: reading the saved
+// options again would throw away what the user is changing in it.
 void Program_menu() {
-    Recall_program_panel();
+    if (PanelProgram < 1 || !Panel_widget(PanelProgram)) Recall_program_panel();
     DisplayPanel(PanelProgram);
 }
 
@@ -131,7 +133,7 @@ int Close_program(int, const char*) {
 
 int Balloon_dim(int, const char*) {
     Get_program();
-    Shell().Update_all();
+    Shell().Refresh_all();
     return 0;
 }
 

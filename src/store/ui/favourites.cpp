@@ -27,6 +27,7 @@
 Text<260> Fav_title[Max_favourites + 1];
 Text<260> Fav_url[Max_favourites + 1];
 Text<260> Fav_data[Max_favourites + 1];
+int No_fav = 0;
 
 namespace {
 
@@ -192,8 +193,8 @@ void Update_fav_list() {
 }
 
 void Update_fav() {
-    const int count = Number_of_items();
-    for (int slot = 1; slot < count && slot <= Max_favourites; ++slot)
+    No_fav = Number_of_items();
+    for (int slot = 1; slot < No_fav && slot <= Max_favourites; ++slot)
         Shell().Download_favorites(slot);
 }
 

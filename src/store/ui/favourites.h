@@ -11,6 +11,9 @@
 extern Text<260> Fav_title[Max_favourites + 1];
 extern Text<260> Fav_url[Max_favourites + 1];
 extern Text<260> Fav_data[Max_favourites + 1];
+// Items of the favourites list, its home entry included, as last counted (by
+// Update_fav and at every tick).
+extern int No_fav;
 
 // Hooks up the add and remove buttons and the list. Call once after the live
 // panel is loaded.
@@ -36,7 +39,7 @@ int Fav_callback();
 // Rebuilds the slots from the list: at most eight favourites are kept, a slot
 // whose address changed loses its readings, slots past the list are hidden.
 void Update_fav_list();
-// Asks every slot of the list for a download.
+// Counts the list into No_fav and asks every slot of it for a download.
 void Update_fav();
 // Reads a slot's file into FavData[slot] and shows its summary.
 void Process_fav_data(int slot);
