@@ -96,6 +96,47 @@ TEST(FavouriteAddress, AddressesThatDoNotReadChangeNothing) {
     EXPECT_FALSE(Read_favourite_location("http://f/auto/tessaly/AZ/" + std::string(200, 'x') + ".html", read));
 }
 
+// A favourite's address reads back into the location fields: 79 bytes of city,
+// 19 of state, ZIP code or international number. A value of that length comes
+// back whole; one byte more and the address does not read, since a cut value
+// would be another place. A station id comes back whole at the 19 bytes a
+// station record keeps and past them.
+TEST(FavouriteAddress, EachFieldReadsBackUpToItsLimit) {
+    struct Case {
+        const char* field;
+        std::size_t limit;
+        Favourite_place (*place)(const std::string& value);
+        std::string (*read_back)(const Favourite_location& read);
+    };
+    const Case cases[] = {
+        {"city", 79, [](const std::string& v) { return Favourite_place{"", "AZ", v, ""}; },
+         [](const Favourite_location& r) { return r.city.str(); }},
+        {"state", 19, [](const std::string& v) { return Favourite_place{"", v, "Mesa", ""}; },
+         [](const Favourite_location& r) { return r.state.str(); }},
+        {"ZIP", 19, [](const std::string& v) { return Favourite_place{v, "", "", ""}; },
+         [](const Favourite_location& r) { return r.zip.str(); }},
+        {"international", 19, [](const std::string& v) { return Favourite_place{"", "", "", v}; },
+         [](const Favourite_location& r) { return r.international.str(); }},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t length : {c.limit, c.limit + 1}) {
+            SCOPED_TRACE(std::string(c.field) + " of " + std::to_string(length) + " bytes");
+            const std::string value(length, 'x');
+            const std::string address = "http://f/" + Favourite_path(c.place(value), "KAZCOPPE3");
+            const bool fits = length == c.limit;
+            Favourite_location read;
+            EXPECT_EQ(Read_favourite_location(address, read), fits);
+            EXPECT_EQ(c.read_back(read), fits ? value : "");
+            EXPECT_EQ(Favourite_station(address), "KAZCOPPE3");
+        }
+    }
+    for (const std::size_t length : {19, 20}) {
+        const std::string id(length, 'K');
+        EXPECT_EQ(Favourite_station("http://f/" + Favourite_path({"85377", "", "", ""}, id)), id)
+            << "station id of " << length << " bytes";
+    }
+}
+
 TEST(FavouriteAddress, HtmlIsRemovedOnlyWhenThere) {
     Favourite_location read;
     ASSERT_TRUE(Read_favourite_location("http://f/auto/tessaly/AZ/Copper_Mesa?PWS=1", read));
