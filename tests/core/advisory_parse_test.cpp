@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "alerts/advisory_indicator.h"
 #include "alerts/advisory_types.h"
 
 namespace {
@@ -63,6 +64,55 @@ TEST(Advisory_parse, EveryCodeOfTheTableIsFoundWithItsLevel) {
     }
     EXPECT_EQ(Find_warning_type("WarningType:PUB"), nullptr);
     EXPECT_EQ(Find_warning_type("WarningType:OTH"), nullptr);
+}
+
+// Each advisory type on its own: the level it raises and the indicator that
+// level shows. Written out here, not taken from the type table, so that a
+// type given the wrong level shows up.
+TEST(Advisory_parse, EachTypeRaisesItsOwnLevelAndIndicator) {
+    struct Case {
+        const char* code;
+        const char* description;
+        int level;
+        const char* icon;
+    };
+    const char* green = "alert_green.ico";
+    const char* yellow = "alert_yellow.ico";
+    const char* amber = "alert_amber.ico";
+    const char* red = "alert_red.ico";
+    const Case cases[] = {
+        {"SPE", "Special Weather Statement", 1, green},
+        {"WIN", "Winter Weather Statement", 1, green},
+        {"TOR", "Tornado Warning", 4, red},
+        {"TOW", "Tornado Watch", 3, amber},
+        {"SEW", "Severe Thunderstorm Watch", 3, amber},
+        {"FLO", "Flood Warning", 4, red},
+        {"SVR", "Severe Weather Statement", 3, amber},
+        {"REP", "Local Storm Report", 1, green},
+        {"THU", "Severe Thunderstorm Warning", 4, red},
+        {"HUR", "Local Hurricane Statement", 4, red},
+        {"WRN", "Severe Thunderstorm Warning", 4, red},
+        {"FOG", "Dense Fog Advisory", 2, yellow},
+        {"WND", "High Wind Advisory", 2, yellow},
+        {"WAT", "Flood Watch / Flood Statement", 3, amber},
+        {"HEA", "Heat Advisory", 2, yellow},
+        {"FIR", "Fire Weather Advisory", 2, yellow},
+        {"HAI", "Small Hail", 2, yellow},
+        {"BIG", "Big Hail", 2, yellow},
+        {"LIG", "Lightning", 4, red},
+        {"KIL", "Deaths or Injuries", 4, red},
+        {"SNO", "Heavy Snow", 3, amber},
+        {"TTT", "Tornado", 4, red},
+        {"FFF", "Flooding", 4, red},
+        {"WWW", "Wind Damage", 4, red},
+        {"REC", "Record Report", 1, green},
+    };
+    for (const Case& c : cases) {
+        const Advisory_parse parsed = Process_warning_text(Types({c.code}));
+        EXPECT_EQ(parsed.Warning_flag, c.level) << c.code;
+        EXPECT_EQ(parsed.Warning_description.view(), c.description) << c.code;
+        EXPECT_STREQ(Warning_icon_file(parsed.Warning_flag), c.icon) << c.code;
+    }
 }
 
 TEST(Advisory_parse, DescriptionStopsAppendingAt79Characters) {

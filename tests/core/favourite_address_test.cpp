@@ -126,6 +126,29 @@ TEST(FavouriteAddress, StateZipAndStationNumberKeepTheirWidths) {
     }
 }
 
+// A favourite's city reads back whole at the 79 bytes of the location's city
+// field; one byte more and the address does not read, since a cut city would
+// be another place. A station id comes back whole at the 19 bytes a station
+// record keeps and past them.
+TEST(FavouriteAddress, CityAndStationReadBackUpToTheirLimits) {
+    for (const std::size_t length : {79, 80}) {
+        SCOPED_TRACE("city of " + std::to_string(length) + " bytes");
+        const std::string city(length, 'x');
+        const std::string address =
+            "http://f/" + Favourite_path({"", "AZ", city, ""}, "KAZCOPPE3");
+        const bool fits = length == 79;
+        Favourite_location read;
+        EXPECT_EQ(Read_favourite_location(address, read), fits);
+        EXPECT_EQ(read.city.str(), fits ? city : "");
+        EXPECT_EQ(Favourite_station(address), "KAZCOPPE3");
+    }
+    for (const std::size_t length : {19, 20}) {
+        const std::string id(length, 'K');
+        EXPECT_EQ(Favourite_station("http://f/" + Favourite_path({"85377", "", "", ""}, id)), id)
+            << "station id of " << length << " bytes";
+    }
+}
+
 TEST(FavouriteAddress, HtmlIsRemovedOnlyWhenThere) {
     Favourite_location read;
     ASSERT_TRUE(Read_favourite_location("http://f/auto/tessaly/AZ/Copper_Mesa?PWS=1", read));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "base/url_value.h"
 #include "location_fixture.h"
 
 TEST_F(Location, AddressRulesInOrder) {
@@ -84,6 +87,28 @@ TEST_F(Location, InternationalAndCountrySearchValuesAreEncodedToo) {
     Get_metar_string();
     EXPECT_EQ(Metar_str, "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&"
                          "query=Saint%20Denis%26x,FR%23");
+}
+
+// The last step before a path goes out: whatever byte could not stand in a
+// request line is encoded, even where a caller forgot to encode a value; the
+// rest, escapes already made included, goes as it is.
+TEST_F(Location, FeedAddressesCarryNoByteARequestLineCannotHold) {
+    struct Case {
+        std::string path;
+        const char* safe;
+    };
+    const Case cases[] = {
+        {"auto/tessaly/AZ/Copper Mesa.html?Warning=1",
+         "auto/tessaly/AZ/Copper%20Mesa.html?Warning=1"},
+        {std::string("a\0b\x01\t\r\n\x1f", 8), "a%00b%01%09%0D%0A%1F"},
+        {"\x7f\x80\xc3\xbc\xff", "%7F%80%C3%BC%FF"},
+        {"!\"#$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~", "!\"#$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~"},
+        {"auto/tessaly/Z%C3%BCrich%20x", "auto/tessaly/Z%C3%BCrich%20x"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Request_safe(c.path), c.safe) << c.safe;
+        EXPECT_EQ(Feed_address(c.path), std::string("http://feed.test/") + c.safe) << c.safe;
+    }
 }
 
 TEST_F(Location, SettingsAreTrimmedAndBlanksInTheCityBecomeUnderscores) {

@@ -3,8 +3,12 @@
 // (metar_golden_test.cpp).
 #include <gmock/gmock.h>
 
+#include <iterator>
+
 #include "calc/units.h"
+#include "feed/feed_lines.h"
 #include "metar_test_support.h"
+#include "store/favourite_feed.h"
 
 namespace {
 
@@ -320,6 +324,44 @@ INSTANTIATE_TEST_SUITE_P(Metar, Wind_directions,
                                            Wind_dir_case{"N", Missing_value},
                                            Wind_dir_case{"north", Missing_value},
                                            Wind_dir_case{"Variable", Missing_value}));
+
+// Every compass point, in the home feed's station blocks and in a favourite's
+// feed, which writes the four cardinal points as single letters. A text that
+// names no point (calm air, nothing reported, the other feed's name of a
+// cardinal point) is kept as the name and gives no direction.
+TEST_F(Metar_test, EveryCompassPointInTheHomeAndFavouriteFeeds) {
+    struct Case {
+        const char* home;
+        const char* favourite;
+        float eighths;  // Missing_value: no direction
+    };
+    const Case cases[] = {
+        {"North", "N", 0.0f}, {"NNE", "NNE", 0.5f}, {"NE", "NE", 1.0f}, {"ENE", "ENE", 1.5f},
+        {"East", "E", 2.0f},  {"ESE", "ESE", 2.5f}, {"SE", "SE", 3.0f}, {"SSE", "SSE", 3.5f},
+        {"South", "S", 4.0f}, {"SSW", "SSW", 4.5f}, {"SW", "SW", 5.0f}, {"WSW", "WSW", 5.5f},
+        {"West", "W", 6.0f},  {"WNW", "WNW", 6.5f}, {"NW", "NW", 7.0f}, {"NNW", "NNW", 7.5f},
+        {"Calm", "Calm", Missing_value},
+        {"", "", Missing_value},
+        {"N", "North", Missing_value},
+    };
+    std::string blocks;
+    for (const Case& c : cases) blocks += std::string("StationID:A\nWindDir:") + c.home + "\n";
+    Parse_conditions(blocks);
+    ASSERT_EQ(No_rows, static_cast<int>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(MesoData[i + 1].wind_dir_name, c.home);
+        EXPECT_EQ(MesoData[i + 1].wind_dir, c.eighths) << "home feed: " << c.home;
+
+        StationData favourite;
+        favourite.wind_dir = Missing_value;
+        const std::string feed = std::string("StationID:A\nWindDir:") + c.favourite + "\n";
+        Feed_text_lines lines(feed);
+        Read_favourite_feed(lines, "http://f/auto/tessaly/85377?PWS=1&PWSSTATION=A", favourite);
+        EXPECT_EQ(favourite.wind_dir_name, c.favourite);
+        EXPECT_EQ(favourite.wind_dir, c.eighths) << "favourite: " << c.favourite;
+    }
+}
 
 struct Tz_case {
     const char* line;

@@ -47,3 +47,30 @@ TEST(Progress, WebImageShowsAfterEnoughBytesOrAtTheEnd) {
     EXPECT_TRUE(Report_progress(r, Slot_webmap, 0, 0).show_browser);        // load ended
     EXPECT_FALSE(Report_progress(r, Slot_banner, 0, 0).show_browser);       // other views
 }
+
+// While a map or radar image loads and every other view is idle (never
+// loaded, or its load ended), the status strip follows the image alone.
+TEST(Progress, OverallFollowsTheWebImageWhileTheOtherViewsAreIdle) {
+    struct Case {
+        const char* what;
+        bool others_ended;  // the brand views loaded once and ended (0 of 0)
+        long progress, progress_max;
+        double overall;
+    };
+    const Case cases[] = {
+        {"first bytes", false, 100000, 400000, 0.25},
+        {"all arrived", false, 400000, 400000, 1.0},
+        {"other loads ended", true, 100000, 400000, 0.25},
+    };
+    for (const Case& c : cases) {
+        Progress_record r;
+        if (c.others_ended)
+            for (int slot : {Slot_brandicon, Slot_banner, Slot_logo, Slot_rlogo}) {
+                Report_progress(r, slot, 100, 100);
+                Report_progress(r, slot, 0, 0);
+            }
+        EXPECT_DOUBLE_EQ(Report_progress(r, Slot_webmap, c.progress, c.progress_max).overall,
+                         c.overall)
+            << c.what;
+    }
+}
