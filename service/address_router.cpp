@@ -70,9 +70,31 @@ std::string with_base(std::string text, const RouteContext& context) {
     return replace_all(std::move(text), "{base}", context.base);
 }
 
-Answer promo_page(const Place& place, const RouteContext& context) {
-    std::string name = place.state.empty() ? place.city : place.city + ", " + place.state;
+Answer promo_page(const std::string& name, const RouteContext& context) {
     return html_answer(replace_all(context.library.page("promo.html"), "{place}", html_escape(name)));
+}
+
+Answer promo_page(const Place& place, const RouteContext& context) {
+    return promo_page(place.state.empty() ? place.city : place.city + ", " + place.state, context);
+}
+
+// The right-hand pane of a place the samples do not hold (the brand's default
+// address names one): the place as its address gives it, "ST/City_Name.html"
+// read as "City Name, ST".
+Answer promo_page_for_address(std::string_view rest, const RouteContext& context) {
+    std::string name = "your area";
+    const std::size_t slash = rest.find('/');
+    if (starts_with(rest, kGlobalPrefix)) {
+        rest.remove_prefix(kGlobalPrefix.size());
+        name = "station " + std::string(rest.substr(0, rest.find('.')));
+    } else if (slash != std::string_view::npos && ends_with(rest, ".html")) {
+        std::string city(rest.substr(slash + 1, rest.size() - slash - 1 - 5));
+        for (char& c : city) if (c == '_') c = ' ';
+        name = city + ", " + std::string(rest.substr(0, slash));
+    } else if (is_zip(rest)) {
+        name = "ZIP code " + std::string(rest.substr(0, 5));
+    }
+    return promo_page(name, context);
 }
 
 Answer location_answer(const Place& place, bool international, const QueryParams& params,
@@ -122,6 +144,7 @@ Answer route(std::string_view path, const QueryParams& params, const RouteContex
         bool international = false;
         const Place* place = location_place(path.substr(kLocationPrefix.size()), library, international);
         if (place) return location_answer(*place, international, params, context);
+        if (has_param(params, "PROMO")) return promo_page_for_address(path.substr(kLocationPrefix.size()), context);
         if (!is_page_path(path) || has_param(params, "METAR") || has_param(params, "Warning")) {
             return html_answer(library.search_page("city_not_found.html"), 404);
         }

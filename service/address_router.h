@@ -29,7 +29,8 @@ struct RouteContext {
 //       with METAR, PWS, almanac, 5DayFct: the home feed with those parts;
 //       with STATION or PWSSTATION (or an international METAR=1 alone): a
 //       favourite's station answer; with Warning=1: the advisory feed; with
-//       PROMO=RIGHT: the brand's right-hand pane page
+//       PROMO=RIGHT: the brand's right-hand pane page (also for a place the
+//       samples do not hold, named from its address)
 //   cgi-bin/findweather/getForecast?query=...: a search answer
 //   autoasp/tessaly/brandprefs.php?brand=...: brand preferences
 //   autoasp/downloads/upgrade.html: the version file

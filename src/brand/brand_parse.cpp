@@ -54,11 +54,14 @@ void Read_right_pane(std::string_view line, Brand_record& r, const Brand_locatio
     std::string_view value;
     if (!Key_word(line, key, value)) return;
     if (!Contains(line, "#")) {
-        if (Usable_address(value)) r.include_toprightpane = value;
+        if (Usable_address(value)) {
+            r.include_toprightpane = value;
+            r.toprightpane_template.clear();
+        }
         return;
     }
-    const std::string address = Right_pane_address(value, location);
-    if (!address.empty() && Usable_address(address)) r.include_toprightpane = address;
+    r.toprightpane_template = value;
+    Fill_right_pane(r, location);
 }
 
 void Read_title(std::string_view line, std::string_view key, Brand_record& r,
@@ -224,6 +227,15 @@ std::string Right_pane_address(std::string_view template_value, const Brand_loca
                                   Url_value(location.international) + ".html?PROMO=RIGHT");
     }
     return std::string();
+}
+
+bool Fill_right_pane(Brand_record& record, const Brand_location& location) {
+    if (record.toprightpane_template.empty()) return false;
+    const std::string address = Right_pane_address(record.toprightpane_template.view(), location);
+    if (address.empty() || !Usable_address(address) || record.include_toprightpane == address)
+        return false;
+    record.include_toprightpane = address;
+    return true;
 }
 
 void Apply_brand_line(std::string_view line, Brand_record& record,

@@ -42,6 +42,10 @@ constexpr std::size_t Brand_line_capacity = 199;
 Brand_parse_outcome Parse_brand_text(std::string_view content, Brand_record& record,
                                      Text<200>& version_applied, const Brand_location& location);
 
+// Fills the record's right-hand pane template (when the brand gave one) with
+// `location` into include_toprightpane. True when the address changed.
+bool Fill_right_pane(Brand_record& record, const Brand_location& location);
+
 // One line of the file (without the version check). Exposed for tests.
 void Apply_brand_line(std::string_view line, Brand_record& record,
                       const Brand_location& location, Brand_parse_outcome& outcome);

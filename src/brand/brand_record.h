@@ -33,6 +33,9 @@ struct Brand_record {
     Text<200> url_topleftlogo;       // kept only
     Text<200> include_topad;         // banner view page
     Text<200> include_toprightpane;  // right-hand logo view page
+    // The right-hand pane's "#" template as the brand file gave it (empty
+    // when it gave a plain address): filled again whenever the home changes.
+    Text<200> toprightpane_template;
     Text<200> ico_linkicon;          // brand-icon view page
     int color_bground = 0;
     int color_fground = 0;

@@ -150,6 +150,28 @@ TEST(BrandParse, RightPaneTemplate) {
               "http://r.example/auto/X%26Y/a%2Fb%3Fc.html?PROMO=RIGHT");
 }
 
+// The template read at start-up, before any home is known, is filled again
+// once the home is known and whenever it changes; a plain address given
+// later stays as given.
+TEST(BrandParse, RightPaneTemplateFollowsTheHome) {
+    const std::string line =
+        "Global.include.toprightpane=http://r.example/auto/#STATE#/#CITY#.html?PROMO=RIGHT\n";
+    const Brand_location nowhere{"", "", "", "http://feed.example"};
+    Brand_record r = Parsed(line, nowhere);
+    EXPECT_EQ(r.include_toprightpane, Fresh().include_toprightpane);
+    EXPECT_TRUE(Fill_right_pane(r, Home));
+    EXPECT_EQ(r.include_toprightpane, "http://r.example/auto/CA/San%20Jose.html?PROMO=RIGHT");
+    EXPECT_FALSE(Fill_right_pane(r, Home)) << "the same home: nothing to reload";
+    EXPECT_FALSE(Fill_right_pane(r, nowhere));
+    EXPECT_TRUE(Fill_right_pane(r, Brand_location{"", "", "03657", "http://feed.example"}));
+    EXPECT_EQ(r.include_toprightpane,
+              "http://feed.example/auto/tessaly/global/stations/03657.html?PROMO=RIGHT");
+
+    Brand_record plain = Parsed(line + "Global.include.toprightpane=http://r.example/pane.html\n");
+    EXPECT_FALSE(Fill_right_pane(plain, Brand_location{"Mesa", "AZ", "", "http://feed.example"}));
+    EXPECT_EQ(plain.include_toprightpane, "http://r.example/pane.html");
+}
+
 TEST(BrandParse, TitleIsTrimmed) {
     Brand_parse_outcome o;
     const Brand_record r = Parsed("File.application.title=  Copper Weather \r\n", Home, &o);

@@ -62,6 +62,7 @@ TEST_F(Location, EveryValueIsPercentEncodedOnItsOwn) {
          "auto/tessaly/GR/%CE%91%CE%B8.html?*tessaly"},
         {"85377", "", "", "", "x&brand=evil#", "auto/tessaly/85377?*x%26brand%3Devil%23"},
         {"85377", "", "", "", "Plain-code_1.2~", "auto/tessaly/85377?*Plain-code_1.2~"},
+        {"85377", "", "", "", "", "auto/tessaly/85377?*"},  // an empty code: an empty client
     };
     for (const Case& c : cases) {
         Zip = c.zip;

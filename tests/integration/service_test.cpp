@@ -89,6 +89,11 @@ TEST_F(ServiceTest, EachAddressFormAnswersItsPlace) {
          {"File.application.title=Nimbrel - Tessaly Weather\n", "Global.url.base=http://127.0.0.1:"}, {"{base}"}},
         {"version file", "/autoasp/downloads/upgrade.html", 200, {"Nimbrel,1.10,http://127.0.0.1:"}, {}},
         {"right-hand pane", "/auto/tessaly/AZ/Copper_Mesa.html?PROMO=RIGHT", 200, {"Copper Mesa, AZ"}, {"METAR:"}},
+        {"right-hand pane of a place not in the samples (the brand's default)",
+         "/auto/tessaly/CA/San_Francisco.html?PROMO=RIGHT", 200, {"San Francisco, CA"},
+         {"auto/tessaly", "<h2>"}},
+        {"any other page is a small plain page", "/autoasp/tessaly/NimbrelFAQ.asp", 200,
+         {"<small>autoasp/tessaly/NimbrelFAQ.asp</small>"}, {"<h2>"}},
         {"unknown ZIP code", "/auto/tessaly/00001" + kFeedQuery, 404, {}, {"METAR:"}},
         {"unknown station number", "/auto/tessaly/global/stations/99998.html" + kGlobalQuery, 404, {}, {"METAR:"}},
     };

@@ -100,6 +100,33 @@ TEST_F(Brand_views, BrandFileAtStartUpNamesTheProgramAndShowsTheBuyButton) {
     EXPECT_EQ(Display_name(), "Copper Weather");
 }
 
+// The right-hand pane's template, read at start-up before any home is known,
+// names the home once it is known and follows it when it changes.
+TEST_F(Brand_views, RightPaneNamesTheHome) {
+    Write(Data_file("brand.txt"),
+          "File.version=2\n"
+          "Global.include.toprightpane=http://pane.test/auto/tessaly/#S#/#C#.html?PROMO=RIGHT\n");
+    City.clear();
+    State.clear();
+    International.clear();
+    Brand_version_applied.clear();
+    ASSERT_EQ(Process_branding_data(), 0);
+    auto* pane = qobject_cast<BrowserView*>(Ctrl(PanelRlogo, brand_controls::Browser));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->Address().toString().contains("pane.test")) << "no home yet: the default";
+
+    City = "Copper Mesa";
+    State = "AZ";
+    Show_home_in_right_pane();
+    EXPECT_EQ(pane->Address().toString(QUrl::FullyEncoded),
+              "http://pane.test/auto/tessaly/AZ/Copper%20Mesa.html?PROMO=RIGHT");
+    City = "Port Alder";
+    State = "WA";
+    Show_home_in_right_pane();
+    EXPECT_EQ(pane->Address().toString(QUrl::FullyEncoded),
+              "http://pane.test/auto/tessaly/WA/Port%20Alder.html?PROMO=RIGHT");
+}
+
 // Brand colours that would leave text unreadable on its background give way:
 // the desktop's text colour where it reads, else black or white.
 TEST_F(Brand_views, BrandColoursKeepTextReadable) {

@@ -63,6 +63,7 @@ void Metar_thread_function_callback() {
     Metar_err = result == 0 || outcome != Download_outcome::Answered ? 1 : 0;
     Update_metar_flag = 0;
     New_location_flag = 0;
+    Show_home_in_right_pane();
 }
 
 // Whether the answer under way has shown "WarningType:" so far. It becomes

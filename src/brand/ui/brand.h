@@ -16,6 +16,12 @@ std::string Brand_url_base();
 // The banner, logo and right-hand logo views load the brand's pages; the
 // brand-icon view loads its page.
 void Update_header_webpages();
+// The right-hand logo view loads its page.
+void Load_right_pane();
+// When the brand's right-hand pane is a template, fills it again with the
+// home location on display and reloads the pane if its address changed, so
+// the pane names the home rather than the place it was filled with at start.
+void Show_home_in_right_pane();
 void Update_brandicon();
 // The brand colours onto the panels (colours the brand does not set keep the
 // desktop palette).

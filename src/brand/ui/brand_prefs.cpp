@@ -54,6 +54,19 @@ void Initialize_brand_links() {
     Load_brandicon_data();
 }
 
+namespace {
+
+Brand_location Home_location(const std::string& feed_server) {
+    return Brand_location{City.view(), State.view(), International.view(), feed_server};
+}
+
+}  // namespace
+
+void Show_home_in_right_pane() {
+    const std::string feed = Feed_server;
+    if (Fill_right_pane(BrandData, Home_location(feed))) Load_right_pane();
+}
+
 int Process_branding_data() {
     QFile file(QString::fromStdString(Join_path(Directory_data.str(), "brand.txt")));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -64,10 +77,9 @@ int Process_branding_data() {
     const QByteArray content = file.read(Brand_file_limit);
     file.close();
     const std::string feed = Feed_server;
-    const Brand_location home{City.view(), State.view(), International.view(), feed};
     const Brand_parse_outcome outcome = Parse_brand_text(
         std::string_view(content.constData(), static_cast<std::size_t>(content.size())), BrandData,
-        Brand_version_applied, home);
+        Brand_version_applied, Home_location(feed));
     if (outcome.title_read) Show_title();
     if (outcome.buy_button_read) Show_buy_button(outcome);
     if (outcome.brandicon_read) Update_brandicon();

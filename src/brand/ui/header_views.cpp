@@ -78,6 +78,8 @@ void Update_header_webpages() {
     Navigate(PanelRlogo, BrandData.include_toprightpane.c_str());
 }
 
+void Load_right_pane() { Navigate(PanelRlogo, BrandData.include_toprightpane.c_str()); }
+
 void Update_brandicon() { Navigate(PanelBrandicon, BrandData.ico_linkicon.c_str()); }
 
 void Update_banner() {
