@@ -1,6 +1,7 @@
 // The brand on screen (title, about item, buy button, colours, a bad file
 // keeping the brand in force), the condition strip, the web image view's
 // progress and the maps and radar views' lists and addresses.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -59,6 +61,7 @@ protected:
               "File.application.title=  Copper Weather \r\n"
               "Global.advertisement.buybuttontext= Buy Pro \r\n"
               "Global.color.bgroundcolor=#102030\n");
+        Brand_version_applied.clear();  // as at the program's start
         ASSERT_EQ(Start(), 0);
     }
 };
@@ -175,6 +178,39 @@ TEST_F(Brand_views, BrandColoursKeepTextReadable) {
                 << c.what << ", " << child;
         }
     }
+}
+
+// The frame colour draws the panels' rules, the credits colour the live
+// panel's credits, and the background also fills the window behind the
+// header pages and the alarms panel's number fields.
+TEST_F(Brand_views, FrameCreditsAndBackgroundColoursAreDrawn) {
+    Write(Data_file("brand.txt"),
+          "File.version=3\nGlobal.color.bgroundcolor=#E8EEF4\nGlobal.color.fgroundcolor=#1D3557\n"
+          "Global.font.creditstextcolor=#5C3B1A\n");
+    Brand_version_applied.clear();
+    BrandData = Brand_record();
+    ASSERT_EQ(Process_branding_data(), 0);
+    const QColor frame(0x1D, 0x35, 0x57), back(0xE8, 0xEE, 0xF4);
+    const struct {
+        int panel;
+        const char* rule;
+    } rules[] = {{PanelLive, "rule"},    {PanelMaps, "rule"},   {PanelRadar, "rule"},
+                 {PanelWarning, "rule"}, {PanelAlert, "rule"},  {PanelAlarm, "rule"},
+                 {PanelAlarm, "rule_2"}, {PanelAlarm, "rule_3"}};
+    for (const auto& r : rules) {
+        QWidget* rule = Ctrl(r.panel, r.rule);
+        ASSERT_NE(rule, nullptr) << r.panel << r.rule;
+        EXPECT_EQ(rule->palette().color(QPalette::WindowText), frame) << r.panel << r.rule;
+    }
+    EXPECT_EQ(Ctrl(PanelLive, brand_controls::Credits)->palette().color(QPalette::WindowText),
+              QColor(0x5C, 0x3B, 0x1A));
+    EXPECT_FALSE(GetCtrlString(PanelLive, brand_controls::Credits).empty());
+    QWidget* area = Panel_widget(PanelMenu)->findChild<QWidget*>(QStringLiteral("view_area"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->palette().color(QPalette::Window), back);
+    for (const char* field : {"alarm_min_1", "alarm_max_8", "alarm_interval"})
+        EXPECT_EQ(Ctrl(PanelAlarm, field)->palette().color(QPalette::Base), back) << field;
+    EXPECT_NE(Ctrl(PanelAlarm, "alarm_file_1")->palette().color(QPalette::Base), back);
 }
 
 TEST_F(Brand_views, ConditionStripWithAndWithoutForecast) {
@@ -295,11 +331,21 @@ TEST_F(Brand_views, BrandIconIsKeptOnlyFromALoadedView) {
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(kept, "BMP"));
     EXPECT_EQ(Load_brandicon_data(), 0);
-    for (int panel : {PanelLive, PanelMaps, PanelRadar}) {
-        auto* label = qobject_cast<QLabel*>(Ctrl(panel, brand_controls::Brand_icon));
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red)) << panel;
+    // Eight places: seven pictures and the buy button's icon.
+    using namespace brand_controls;
+    const struct {
+        int panel;
+        const char* name;
+    } pictures[] = {{PanelLive, Brand_icon},   {PanelLive, Brand_icon_forecast},
+                    {PanelRadar, Brand_icon},  {PanelRadar, Brand_icon_left},
+                    {PanelMaps, Brand_icon},   {PanelWarning, Brand_icon},
+                    {PanelAlert, Brand_icon}};
+    for (const auto& p : pictures) {
+        auto* label = qobject_cast<QLabel*>(Ctrl(p.panel, p.name));
+        ASSERT_NE(label, nullptr) << p.name;
+        EXPECT_EQ(label->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red)) << p.panel << p.name;
     }
+    EXPECT_EQ(::Buy_button()->icon().pixmap(16, 16).toImage().pixelColor(5, 5), QColor(Qt::red));
     CVI_StopCurrentSound();  // nothing playing: nothing happens
 }
 
@@ -333,4 +379,74 @@ TEST_F(Brand_views, BrokenMapsLeaveTheViewBlank) {
         EXPECT_NE(Webmap()->Showing(), BrowserView::Shown::Image) << c.map_type;
         EXPECT_NE(Webmap()->Showing(), BrowserView::Shown::Animation) << c.map_type;
     }
+}
+
+// The buy button sits at the right of the favourites' title, clear of the
+// title, the favourites list and every readout, at the desktop's font size
+// and a much larger one; a label too long for the room is cut short and read
+// whole in the tooltip.
+TEST_F(Brand_views, BuyButtonSitsInTheFavouritesTitleClearOfTheReadouts) {
+    QWidget* live = Panel_widget(PanelLive);
+    QPushButton* buy = Buy_button();
+    ASSERT_NE(buy, nullptr);
+    auto* group = qobject_cast<QGroupBox*>(buy->parentWidget());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->objectName(), "favorites_group");
+    const QFont desktop = live->font();
+    for (const int points : {desktop.pointSize(), 18}) {
+        SCOPED_TRACE(points);
+        QFont font = desktop;
+        font.setPointSize(points);
+        live->setFont(font);
+        const QRect button(buy->mapTo(live, QPoint(0, 0)), buy->size());
+        ASSERT_TRUE(group->geometry().contains(button));
+        EXPECT_GE(buy->x(), group->fontMetrics().horizontalAdvance(group->title()) + 8);
+        for (QWidget* other : live->findChildren<QWidget*>()) {
+            if (other == buy || other == group || buy->isAncestorOf(other) ||
+                !other->isVisibleTo(live))
+                continue;
+            const QRect rect(other->mapTo(live, QPoint(0, 0)), other->size());
+            EXPECT_FALSE(button.intersects(rect)) << other->objectName().toStdString();
+        }
+    }
+    live->setFont(desktop);
+    Write(Data_file("brand.txt"),
+          "File.version=9\nGlobal.advertisement.buybuttontext=Get the Tessaly Weather Pro "
+          "edition with radar alerts today\n");
+    Brand_version_applied.clear();
+    ASSERT_EQ(Process_branding_data(), 0);
+    EXPECT_TRUE(buy->text().endsWith(QChar(0x2026))) << buy->text().toStdString();
+    EXPECT_TRUE(buy->toolTip().endsWith("alerts today"));
+    EXPECT_LE(buy->x() + buy->width(), group->width());
+}
+
+// The sponsor's logo opens the brand's home page; the right-hand pane's
+// button loads its page again.
+TEST_F(Brand_views, LogoOpensTheBrandsSiteAndThePaneReloads) {
+    std::vector<std::string> opened;
+    Set_web_opener([&opened](const std::string& address) { opened.push_back(address); });
+    auto* link = qobject_cast<QAbstractButton*>(Ctrl(PanelLogo, brand_controls::Tessaly_link));
+    ASSERT_NE(link, nullptr);
+    link->click();
+    Set_web_opener(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{Brand_web_server + "/"});
+
+    LocalHttpServer server;
+    ASSERT_TRUE(server.Listening());
+    Canned_response page;
+    page.content_type = "text/html";
+    page.body = "<p>pane</p>";
+    server.Serve("/pane.html", page);
+    BrandData.include_toprightpane = server.Url("/pane.html").toString().toStdString();
+    Load_right_pane();
+    const auto loads = [&server] {
+        int n = 0;
+        for (const Seen_request& r : server.Requests()) n += r.target == "/pane.html";
+        return n;
+    };
+    ASSERT_TRUE(Run_until([&] { return loads() == 1; }, 5000));
+    auto* reload = qobject_cast<QAbstractButton*>(Ctrl(PanelRlogo, brand_controls::Refresh_rlogo));
+    ASSERT_NE(reload, nullptr);
+    reload->click();
+    EXPECT_TRUE(Run_until([&] { return loads() == 2; }, 5000));
 }

@@ -63,7 +63,7 @@ TEST_F(Tab_order, LiveViewReadsAcrossTheTopThenDownItsGroups) {
     const QStringList expected = {
         "station_selector", "international_help", "station_link_button",  // station row
         "favorites", "add_favorites", "remove_favorites",                 // favorites box
-        "buy_button",                                                     // under it
+        "buy_button",                                                     // its title row
         "link_forecast",                                                  // forecast box
         "link_night_sky", "back_home",                                    // sun and moon
         "link_station_history",                                           // almanac
@@ -74,9 +74,11 @@ TEST_F(Tab_order, LiveViewReadsAcrossTheTopThenDownItsGroups) {
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(Listed(Panel_order(live)), Listed(expected));
     // In the main window Tab comes from the toolbar's search box into the
-    // view and, after its last control, back to the search box.
+    // view, then to the sponsor's logo and the reload of its right-hand page,
+    // and back to the search box.
     EXPECT_EQ(Listed(Window_cycle(Panel_widget(PanelMenu), "search_box")),
-              Listed(QStringList{"search_box"} + Shown_of(live, expected)));
+              Listed(QStringList{"search_box"} + Shown_of(live, expected) +
+                     QStringList{"tessaly_link", "refresh_rlogo"}));
 }
 
 TEST_F(Tab_order, SettingsGoDownTheFieldsThenToTheButtons) {

@@ -1,5 +1,6 @@
 #include "app/ui/startup.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include "base/popups.h"
 #include "base/program_clock.h"
 #include "brand/ui/brand.h"
+#include "brand/ui/brand_controls.h"
 #include "calc/ui/units_panel.h"
 #include "display/ui/live_panel.h"
 #include "display/ui/painted_widgets.h"
@@ -121,6 +123,11 @@ void Prepare_browser_views() {
         browser->Set_left(v.left);
         QObject::connect(browser, &BrowserView::ProgressChange, browser, v.handler);
     }
+    // The logo opens the brand's home page; the right-hand pane reloads.
+    if (auto* link = qobject_cast<QAbstractButton*>(Ctrl(PanelLogo, brand_controls::Tessaly_link)))
+        QObject::connect(link, &QAbstractButton::clicked, link, [] { Open_tessaly_link(); });
+    if (auto* reload = qobject_cast<QAbstractButton*>(Ctrl(PanelRlogo, brand_controls::Refresh_rlogo)))
+        QObject::connect(reload, &QAbstractButton::clicked, reload, [] { Refresh_rlogo(); });
 }
 
 void Load_child_panels() {

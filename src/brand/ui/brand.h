@@ -41,6 +41,12 @@ extern int Refresh_icon_flag;
 void Update_banner();
 void Update_logo();
 void Refresh_logo();
+// The right-hand logo view's reload button. Gives 0.
+int Refresh_rlogo();
+// Puts the buy button at the right of the favourites' title, as wide as its
+// label needs and the title leaves room for (a longer label is cut short and
+// read whole in its tooltip).
+void Place_buy_button();
 // The browser views' progress handlers.
 void ProgressChange(long progress, long progress_max);
 void BannerChange(long progress, long progress_max);

@@ -1,9 +1,12 @@
 // Brand preferences on screen: defaults, "brand.txt" applied, the display
 // name in the window title and about item, and the buy button.
 #include <QAction>
+#include <QEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "base/config.h"
 #include "base/data_dirs.h"
@@ -32,18 +35,36 @@ void Show_title() {
         about->setText(QStringLiteral("About ") + name);
 }
 
+// The favourites' title takes more or less room when the desktop's font
+// changes; the buy button beside it follows.
+class Title_row_watch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            Place_buy_button();
+        return false;
+    }
+};
+
 void Show_buy_button(const Brand_parse_outcome& outcome) {
     auto* button = qobject_cast<QPushButton*>(Ctrl(PanelLive, brand_controls::Buy_button));
     if (!button) return;
-    static bool connected = false;
-    if (!connected) {
-        connected = true;
+    if (!button->property("connected").toBool()) {
+        button->setProperty("connected", true);
         QObject::connect(button, &QPushButton::clicked,
                          [] { Open_web_address(BrandData.buy_button_url.str()); });
+        if (QWidget* group = button->parentWidget())
+            group->installEventFilter(new Title_row_watch(button));
     }
-    button->setText(From_bytes(outcome.buy_button_label));
+    button->setProperty("label", From_bytes(outcome.buy_button_label));
     button->setToolTip(From_bytes(outcome.buy_button_label));
     button->setVisible(outcome.buy_button_shown);
+    Place_buy_button();
+}
+
+void Show_credits() {
+    SetCtrlVal(PanelLive, brand_controls::Credits, "Data: " + Service_site_name);
 }
 
 }  // namespace
@@ -51,7 +72,30 @@ void Show_buy_button(const Brand_parse_outcome& outcome) {
 void Initialize_brand_links() {
     Apply_brand_defaults(BrandData, Feed_server, Brand_store_server, Brand_web_server);
     Set_ctrl_visible(PanelLive, brand_controls::Buy_button, false);
+    Show_credits();
     Load_brandicon_data();
+}
+
+void Place_buy_button() {
+    auto* button = qobject_cast<QPushButton*>(Ctrl(PanelLive, brand_controls::Buy_button));
+    QWidget* group = button ? button->parentWidget() : nullptr;
+    auto* box = qobject_cast<QGroupBox*>(group);
+    if (!box) return;
+    constexpr int margin = 8;
+    const int title_end =
+        margin + box->fontMetrics().horizontalAdvance(box->title()) + margin + margin;
+    const int room = std::max(0, box->width() - margin - title_end);
+    const QString label = button->property("label").toString();
+    button->setText(label);
+    // What the button needs besides its text: its frame, margins and icon.
+    const int chrome = button->sizeHint().width() - button->fontMetrics().horizontalAdvance(label);
+    if (button->sizeHint().width() > room)
+        button->setText(button->fontMetrics().elidedText(label, Qt::ElideRight,
+                                                         std::max(0, room - chrome)));
+    const QSize hint = button->sizeHint();
+    const int width = std::min(room, hint.width());
+    const int height = std::min(22, hint.height());
+    button->setGeometry(box->width() - margin - width, 0, width, height);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // the brand's colours would make hard to read (below 4.5:1 on its
 // background) takes the desktop's text colour instead when that reads, else
 // black or white.
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "brand/brand_contrast.h"
 #include "brand/brand_record.h"
 #include "brand/ui/brand.h"
+#include "brand/ui/brand_controls.h"
 #include "platform/panel_handles.h"
 #include "platform/panels.h"
 
@@ -62,6 +64,43 @@ bool Has_brand_text(int panel) {
                   PanelAlarm})
         if (p == panel) return true;
     return false;
+}
+
+// The main window's own area behind the views (the header round the brand's
+// pages) takes the brand background; so do the alarms panel's number fields
+// (minimum, maximum, interval), their text kept readable on it.
+void Paint_menu_and_alarm_fields(const Brand_record& b) {
+    const Brand_colours_given& g = b.colour_given;
+    if (!g.color_bground) return;
+    if (QWidget* area = Child(PanelMenu, "view_area")) {
+        area->setAutoFillBackground(true);
+        Paint(area, true, b.color_bground, {QPalette::Window});
+    }
+    QWidget* alarm = Panel_widget(PanelAlarm);
+    if (!alarm) return;
+    for (QWidget* field : alarm->findChildren<QAbstractSpinBox*>()) {
+        Paint(field, true, b.color_bground, {QPalette::Base});
+        Readable_text(field, true, g.font_textcolor, b.font_textcolor, QPalette::Text,
+                      QPalette::Base, QPalette::Text);
+    }
+}
+
+// The thin rules of the panels: the desktop's mid tone, or the brand's frame
+// colour when it gives one.
+void Paint_rules(const Brand_record& b) {
+    for (int panel : {PanelLive, PanelMaps, PanelRadar, PanelWarning, PanelAlert, PanelAlarm}) {
+        for (const char* name :
+             {brand_controls::Rule, brand_controls::Rule_2, brand_controls::Rule_3}) {
+            QWidget* rule = Child(panel, name);
+            if (!rule) continue;
+            // A plain line is drawn in its text colour.
+            QPalette p = rule->palette();
+            p.setColor(QPalette::WindowText, b.colour_given.color_fground
+                                                 ? Colour(b.color_fground)
+                                                 : QApplication::palette().color(QPalette::Mid));
+            rule->setPalette(p);
+        }
+    }
 }
 
 }  // namespace
@@ -122,4 +161,10 @@ void Update_colors() {
     }
     Paint(Child(PanelLive, "thermometer"), g.color_thermometer, b.color_thermometer,
           {QPalette::Highlight});
+    Paint_menu_and_alarm_fields(b);
+    Paint_rules(b);
+    Readable_text(Child(PanelLive, brand_controls::Credits),
+                  g.font_creditstextcolor || g.color_bground, g.font_creditstextcolor,
+                  b.font_creditstextcolor, QPalette::WindowText, QPalette::Window,
+                  QPalette::WindowText);
 }

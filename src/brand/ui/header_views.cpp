@@ -1,5 +1,7 @@
 // The brand's browser views (banner, logo, right-hand logo, brand icon), the
 // web image view, their progress and the brand icon's pictures.
+#include <QAbstractButton>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -45,17 +47,25 @@ std::string Icon_file() {
     return Join_path(Join_path(Data_dir.str(), "icons"), "icon.bmp");
 }
 
-// The eight places that show the brand icon; a panel without one is skipped.
+// The eight places that show the brand icon: three on the live panel (its
+// picture, the forecast's and the buy button's), two on the radar view, one
+// each on the advisory views and the maps view; a panel without one is
+// skipped.
 void Update_brandicon_bitmap(const QPixmap& picture) {
     using namespace brand_controls;
     const struct {
         int panel;
         const char* name;
-    } places[] = {{PanelLive, Brand_icon},    {PanelRadar, Brand_icon},
-                  {PanelRadar, Brand_icon_left}, {PanelWarning, Brand_icon},
-                  {PanelMaps, Brand_icon},    {PanelAlert, Brand_icon}};
+    } places[] = {{PanelLive, Brand_icon},    {PanelLive, Brand_icon_forecast},
+                  {PanelRadar, Brand_icon},   {PanelRadar, Brand_icon_left},
+                  {PanelWarning, Brand_icon}, {PanelMaps, Brand_icon},
+                  {PanelAlert, Brand_icon}};
     for (const auto& p : places)
         if (auto* label = qobject_cast<QLabel*>(Ctrl(p.panel, p.name))) label->setPixmap(picture);
+    if (auto* buy = qobject_cast<QAbstractButton*>(Ctrl(PanelLive, Buy_button))) {
+        buy->setIcon(QIcon(picture));
+        Place_buy_button();
+    }
 }
 
 // Written to a temporary name and renamed, so a reader never meets half a file.
@@ -95,6 +105,11 @@ void Update_logo() {
 
 void Refresh_logo() {
     if (BrowserView* b = Browser(PanelRlogo)) b->Refresh();
+}
+
+int Refresh_rlogo() {
+    Refresh_logo();
+    return 0;
 }
 
 int Get_brandicon_data() {
