@@ -5,6 +5,8 @@
 #   share/applications/                  the desktop entry
 #   share/icons/hicolor/<N>x<N>/apps/    the program's icon
 #   share/metainfo/                      the software-centre description
+#   share/man/man1/nimbrel.1.gz          the manual page
+#   share/doc/nimbrel/                   changelog.gz and copyright
 # The program finds share/nimbrel from bin/ at run time, so the prefix can be
 # chosen at install time (cmake --install <build> --prefix <dir>).
 include(GNUInstallDirs)
@@ -28,3 +30,18 @@ foreach(size 16 24 32 48 64 128 256)
   install(FILES ${CMAKE_BINARY_DIR}/hicolor/${size}x${size}/apps/nimbrel.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# The manual page, and the changelog and copyright notice that a Debian package
+# carries, compressed as Debian keeps them: gzip -9n stores no name or time, so
+# the same sources give the same bytes.
+set(nimbrel_doc ${CMAKE_BINARY_DIR}/doc)
+configure_file(${CMAKE_SOURCE_DIR}/docs/nimbrel.1 ${nimbrel_doc}/nimbrel.1 COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/docs/changelog ${nimbrel_doc}/changelog COPYONLY)
+add_custom_command(OUTPUT ${nimbrel_doc}/nimbrel.1.gz ${nimbrel_doc}/changelog.gz
+  COMMAND gzip -9nkf ${nimbrel_doc}/nimbrel.1 ${nimbrel_doc}/changelog
+  DEPENDS ${nimbrel_doc}/nimbrel.1 ${nimbrel_doc}/changelog
+  COMMENT "Compressing the manual page and the changelog" VERBATIM)
+add_custom_target(nimbrel_docs ALL DEPENDS ${nimbrel_doc}/nimbrel.1.gz ${nimbrel_doc}/changelog.gz)
+install(FILES ${nimbrel_doc}/nimbrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${nimbrel_doc}/changelog.gz ${CMAKE_SOURCE_DIR}/docs/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

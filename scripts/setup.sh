@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth x11-utils imagemagick locales dbus-daemon
   desktop-file-utils appstream
+  dpkg-dev file
 )
 
 missing=()
