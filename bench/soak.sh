@@ -8,7 +8,7 @@
 # Settings: refresh interval 1 minute, eight favourites, an alarm that fires
 # (temperature outside 0 to 1 at every station), the CSV written every minute.
 # Timeline in simulated hours: hour 0-1 clean; then each fault mode of the
-# service (slow stall truncated empty oversized garbage reset error) for one
+# service (slow stall truncated empty oversized garbage reset broken error) for one
 # hour on every request, followed by a clean hour; the rest clean. The
 # advisory level of every place changes every three hours.
 #
@@ -142,7 +142,7 @@ for _ in $(seq 300); do [ -s "$work/home/export/data.csv" ] && break; sleep 0.1;
 sample "start"
 read -r rss_start fd_start < "$work/last"
 
-modes=(slow stall truncated empty oversized garbage reset error)
+modes=(slow stall truncated empty oversized garbage reset broken error)
 # Hours end half-way through a minute of the program's clock, away from the
 # minute changes when the scheduler asks for the feeds.
 hour_base=$(( clock_start / 60 * 60 + 30 ))
@@ -158,7 +158,7 @@ for h in $(seq "$hours"); do
   chunk_start=$((hour_base + h * 3600))
   sample "hour $h"
   [ "$h" -eq 1 ] && read -r rss_hour1 fd_hour1 < "$work/last"
-  # What the next hour is: fault hours 1, 3, ..., 15 take the modes in turn.
+  # What the next hour is: fault hours 1, 3, ..., 17 take the modes in turn.
   k=$((h - 1))
   if [ $((k % 2)) -eq 0 ] && [ $((k / 2)) -lt ${#modes[@]} ] && [ "$h" -lt "$hours" ]; then
     mode=${modes[$((k / 2))]}

@@ -73,6 +73,16 @@ std::string Text_as_utf8(std::string_view text) {
     return out;
 }
 
+std::string_view First_characters(std::string_view text, std::size_t count) {
+    if (!Is_utf8(text)) return text.substr(0, count);
+    std::size_t end = 0;
+    for (std::size_t n = 0; end < text.size() && n < count; ++n) {
+        ++end;  // past the lead byte, then past its continuation bytes
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    return text.substr(0, end);
+}
+
 std::string Url_value(std::string_view text) {
     return Percent_encoded(Text_as_utf8(text), Is_unreserved);
 }

@@ -11,6 +11,11 @@
 // texts are stored, so "Z\xFCrich" becomes "Zürich".
 std::string Text_as_utf8(std::string_view text);
 
+// The first `count` characters of `text`: whole UTF-8 characters when the
+// text is valid UTF-8, else bytes (each a Latin-1 character), so a cut never
+// splits a character.
+std::string_view First_characters(std::string_view text, std::size_t count);
+
 // The text as UTF-8 with every byte that is not an unreserved URL character
 // (letters, digits, "-", ".", "_", "~") written as "%XX".
 std::string Url_value(std::string_view text);

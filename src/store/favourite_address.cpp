@@ -44,14 +44,14 @@ bool Decode_into(std::string_view value, Text<N>& field) {
     return true;
 }
 
-// Decodes `value` and keeps its first `width` bytes in `field`, as a reading
-// of at most that many characters does; false as for Decode_into.
+// Decodes `value` and keeps its first `width` characters in `field`, as a
+// reading of at most that many characters does; false as for Decode_into.
 template <std::size_t N>
 bool Decode_first(std::string_view value, std::size_t width, Text<N>& field) {
     std::string decoded;
     if (value.empty() || !Url_decoded(value, decoded) || decoded.find('\0') != std::string::npos)
         return false;
-    field = std::string_view(decoded).substr(0, width);
+    field = First_characters(decoded, width);
     return true;
 }
 

@@ -112,6 +112,7 @@ TEST(FavouriteAddress, StateZipAndStationNumberKeepTheirWidths) {
         {"AZ/Copper_Mesa.html", "", "AZ", "Copper_Mesa", ""},
         {"AZX/Copper_Mesa.html", "", "AZ", "Copper_Mesa", ""},
         {"A/Copper_Mesa.html", "", "A", "Copper_Mesa", ""},
+        {"S%C3%A3o/Jos%C3%A9.html", "", "S\xC3\xA3", "Jos\xC3\xA9", ""},  // characters, not bytes
         {"global/stations/03657.html?METAR=1", "", "", "", "03657"},
         {"global/stations/036571.html?METAR=1", "", "", "", "03657"},
     };

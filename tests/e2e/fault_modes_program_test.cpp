@@ -48,6 +48,7 @@ const Fault_case Cases[] = {
     {"truncated", Home_file::Good, true}, {"empty", Home_file::Emptied, false},
     {"garbage", Home_file::Other, false}, {"reset", Home_file::Good, true},
     {"oversized", Home_file::Good, true}, {"error", Home_file::Other, false},
+    {"broken", Home_file::Good, true},
 };
 
 constexpr double Budget_ms = 50;
