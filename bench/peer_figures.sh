@@ -10,7 +10,9 @@
 #   - resident memory (VmRSS) 30 s after the start;
 #   - processor use (user + system time) over the 60 s that follow, idle.
 # Nimbrel runs against the sample service with a saved home location; meteo-qt
-# gets a fresh HOME (it starts as on a new machine) and has no network.
+# gets a fresh HOME (it starts as on a new machine) and has no network. The Qt
+# floor, a Qt program that shows one label (bench/floor/qt_floor.cpp, built by
+# the script), is measured the same way: what any Qt program costs.
 # Installs meteo-qt, trayer and xdotool with apt-get when missing (needs root).
 #
 # Usage: bench/peer_figures.sh [build-dir]     (default build-rel)
@@ -59,6 +61,14 @@ run_peer() {
   pid=$!
 }
 
+# The Qt floor: a Qt program that shows one label, built here.
+. "$(dirname "$(realpath "$0")")/memory_figures.sh"
+floor=$(build_qt_floor "$work")
+run_floor() {
+  "$floor" >/dev/null 2>>"$work/floor.err" &
+  pid=$!
+}
+
 now_ms() { date +%s%3N; }
 first_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1; }
 describe() {  # window id: "name" WxH
@@ -104,15 +114,19 @@ measure() {
 echo "Nimbrel ($build/nimbrel) beside meteo-qt $peer_version, Xvfb 1280x1024x24, $(nproc) cores"
 read -r n_ms n_rss n_cpu n_windows <<< "$(measure nimbrel run_nimbrel)"
 read -r p_ms p_rss p_cpu p_windows <<< "$(measure meteo-qt run_peer)"
+read -r f_ms f_rss f_cpu f_windows <<< "$(measure qt-floor run_floor)"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
 echo
-printf '%-36s %12s %12s %18s\n' "figure" "Nimbrel" "meteo-qt" "Nimbrel/meteo-qt"
-printf '%-36s %12s %12s %18s\n' "start-up to first window (ms, best of 3)" "$n_ms" "$p_ms" "$(ratio "$n_ms" "$p_ms")"
-printf '%-36s %12s %12s %18s\n' "resident memory after 30 s (MB)" \
-  "$(awk -v k="$n_rss" 'BEGIN{printf "%.1f", k/1024}')" "$(awk -v k="$p_rss" 'BEGIN{printf "%.1f", k/1024}')" \
-  "$(ratio "$n_rss" "$p_rss")"
-printf '%-36s %12s %12s %18s\n' "processor over 60 s idle (% core)" "$n_cpu" "$p_cpu" "$(ratio "$n_cpu" "$p_cpu")"
+mb() { awk -v k="$1" 'BEGIN{printf "%.1f", k/1024}'; }
+printf '%-36s %10s %10s %10s %12s %16s\n' "figure" "Nimbrel" "meteo-qt" "Qt floor" \
+  "Nimbrel/peer" "Nimbrel vs floor"
+printf '%-36s %10s %10s %10s %12s %16s\n' "start-up to first window (ms, best of 3)" "$n_ms" "$p_ms" \
+  "$f_ms" "$(ratio "$n_ms" "$p_ms")" "x$(ratio "$n_ms" "$f_ms")"
+printf '%-36s %10s %10s %10s %12s %16s\n' "resident memory after 30 s (MB)" "$(mb "$n_rss")" \
+  "$(mb "$p_rss")" "$(mb "$f_rss")" "$(ratio "$n_rss" "$p_rss")" "+$(mb $((n_rss - f_rss))) MB"
+printf '%-36s %10s %10s %10s %12s %16s\n' "processor over 60 s idle (% core)" "$n_cpu" "$p_cpu" \
+  "$f_cpu" "$(ratio "$n_cpu" "$p_cpu")" "-"
 echo
 echo "first window: see the per-start lines above (name and size)"
 echo "windows shown at 30 s: Nimbrel: ${n_windows:-none}"

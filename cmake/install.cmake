@@ -1,5 +1,7 @@
 # Installing Nimbrel as a desktop program:
 #   bin/nimbrel                          the program
+#   <libdir>/nimbrel/libnimbrel_sound.so the sound player, loaded at the first
+#                                        sound
 #   share/nimbrel/                       its program directory: menu.uir,
 #                                        nimbrel.conf, data/, icons/, sounds/
 #   share/applications/                  the desktop entry
@@ -14,6 +16,7 @@ include(GNUInstallDirs)
 set(NIMBREL_APP_ID org.nimbrel.Nimbrel)
 
 install(TARGETS nimbrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS nimbrel_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/nimbrel)
 
 set(nimbrel_share ${CMAKE_INSTALL_DATADIR}/nimbrel)
 install(FILES ${NIMBREL_PROGRAM_DIR}/menu.uir ${NIMBREL_PROGRAM_DIR}/nimbrel.conf

@@ -1,8 +1,8 @@
 #include "platform/browser_view.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QNetworkAccessManager>
@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QPixmap>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QSet>
 #include <QStackedWidget>
@@ -19,6 +20,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "base/picture_format.h"
 #include "base/transfer.h"
 #include "base/web_address.h"
 
@@ -152,6 +154,15 @@ public:
     }
 };
 
+// One network manager for every browser view: each manager keeps a thread and
+// its connections, and the views load a page or two at a time between them.
+// The feeds have their own, so that a stalled feed never holds up a page.
+QNetworkAccessManager* Views_network() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return manager;
+}
+
 // Names of the pictures an HTML document refers to, in document order.
 QList<QString> Image_names(const QTextDocument& document) {
     QList<QString> names;
@@ -176,7 +187,7 @@ QList<QString> Image_names(const QTextDocument& document) {
 
 BrowserView::BrowserView(QWidget* parent)
     : QWidget(parent),
-      manager_(new QNetworkAccessManager(this)),
+      manager_(Views_network()),
       stack_(new QStackedWidget(this)),
       blank_(new QWidget(stack_)),
       image_(new QLabel(stack_)),
@@ -338,10 +349,8 @@ void BrowserView::Show_body(const QByteArray& body, const QByteArray& content_ty
 // Shows `body` when it decodes as a picture; an animation plays from its own
 // copy of the bytes. Returns false (view untouched) when it is no picture.
 bool BrowserView::Show_image(const QByteArray& body) {
-    QBuffer probe;
-    probe.setData(body);
-    probe.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&probe);
+    const QByteArray format(
+        Picture_format(std::string_view(body.constData(), static_cast<std::size_t>(body.size()))));
     if (format.isEmpty()) {
         return false;
     }

@@ -1,8 +1,10 @@
 #include "platform/desktop.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QLibrary>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QUrl>
 #include <memory>
 
@@ -15,9 +17,46 @@ std::function<void(const std::string&)>& Web_opener() {
     return opener;
 }
 
-QSoundEffect* Sound() {
-    static QSoundEffect* effect = new QSoundEffect;  // lives for the whole run
-    return effect;
+// The sound player module's two calls; both null when it cannot be loaded.
+struct Sound_module {
+    int (*play)(const char* path) = nullptr;
+    void (*stop)() = nullptr;
+};
+
+// Where the module is: beside the program in a build, in <prefix>/<libdir>/
+// nimbrel when installed, or in $NIMBREL_PROGRAM_DIR.
+QStringList Sound_module_paths() {
+    const QString name = QStringLiteral("libnimbrel_sound.so");
+    const QString beside = QCoreApplication::applicationDirPath();
+    QStringList paths{QDir(beside).filePath(name),
+                      QDir::cleanPath(beside + QStringLiteral("/../" NIMBREL_LIBDIR "/nimbrel/") + name)};
+    const QString program_dir = qEnvironmentVariable("NIMBREL_PROGRAM_DIR");
+    if (!program_dir.isEmpty()) paths << QDir(program_dir).filePath(name);
+    return paths;
+}
+
+bool& Sound_asked_for() {
+    static bool asked = false;
+    return asked;
+}
+
+// Loaded at the first sound, once; a module that cannot be loaded means
+// silence for the run.
+const Sound_module& Sound() {
+    Sound_asked_for() = true;
+    static const Sound_module module = [] {
+        Sound_module m;
+        for (const QString& path : Sound_module_paths()) {
+            QLibrary library(path);
+            if (!library.load()) continue;
+            m.play = reinterpret_cast<int (*)(const char*)>(library.resolve("nimbrel_sound_play"));
+            m.stop = reinterpret_cast<void (*)()>(library.resolve("nimbrel_sound_stop"));
+            if (m.play && m.stop) return m;
+            m = Sound_module{};
+        }
+        return m;
+    }();
+    return module;
 }
 
 }  // namespace
@@ -43,11 +82,13 @@ bool LaunchExecutable(const std::string& program, const std::vector<std::string>
 }
 
 bool CVI_PlaySound(const std::string& wave_file) {
-    QSoundEffect* effect = Sound();
-    if (effect->isPlaying()) return false;
-    effect->setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(wave_file.c_str())));
-    effect->play();
-    return true;
+    const Sound_module& sound = Sound();
+    if (!sound.play) return true;  // no player: silence, as without an audio device
+    return sound.play(QString::fromLocal8Bit(wave_file.c_str()).toUtf8().constData()) != 0;
 }
 
-void CVI_StopCurrentSound() { Sound()->stop(); }
+void CVI_StopCurrentSound() {
+    // Nothing plays before the first sound: the player stays unloaded.
+    if (!Sound_asked_for()) return;
+    if (Sound().stop) Sound().stop();
+}

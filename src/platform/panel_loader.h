@@ -11,6 +11,9 @@ public:
     // Makes class `class_name` available to every form loaded afterwards.
     static void Register_widget(const QString& class_name, Factory factory);
 
+    // The loader every form is loaded with; it loads no Designer plugin.
+    static Panel_loader& Shared();
+
     explicit Panel_loader(QObject* parent = nullptr);
     QWidget* createWidget(const QString& class_name, QWidget* parent,
                           const QString& name) override;

@@ -157,8 +157,7 @@ int LoadPanel(int parent, const QString& name) {
     QByteArray form = file.readAll();
     QBuffer buffer(&form);
     buffer.open(QIODevice::ReadOnly);
-    Panel_loader loader;
-    QWidget* w = loader.load(&buffer, parent_widget);
+    QWidget* w = Panel_loader::Shared().load(&buffer, parent_widget);
     if (!w) return -4;
     Name_inner_parts(w);
     Label_named_combo_boxes(w);

@@ -246,3 +246,30 @@ TEST_F(Program, AKilledCopysLockIsTakenOverAndAnotherFolderRunsApart) {
         << "another folder's copy runs on: " << said.toStdString();
     EXPECT_EQ(program_.state(), QProcess::Running);
 }
+
+// The running program maps only the libraries it uses: no Qt Quick or QML
+// (which the form editor's plugins would bring), no audio library before a
+// sound plays, and of the image decoders and network-state backends only
+// the ones it reads with.
+TEST_F(Program, MapsOnlyTheLibrariesItUses) {
+    Save_home(R"({"panels": {"1": {"city": "Ahwatukee", "state": "AZ", "zip": "85048"}}})");
+    Launch();
+    ASSERT_NE(Wait_for_window("Nimbrel", 20000), 0u) << Program_state();
+    // The first tick has drawn the tray picture and read the status icons.
+    const QString tray_picture = QDir(data_.path()).filePath("icons/temp.ico");
+    ASSERT_TRUE(Run_until([&] { return QFileInfo::exists(tray_picture); }, 20000, 50));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program_.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    QStringList files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash >= 0) files << QString::fromLocal8Bit(line.mid(slash));
+    }
+    files.removeDuplicates();
+    for (const char* unwanted : {"libQt6Quick", "libQt6Qml", "/designer/", "libQt6Multimedia",
+                                 "libpulse", "libqtiff", "libqwebp", "libqmng", "libqglib",
+                                 "libgio-2.0"})
+        EXPECT_TRUE(files.filter(QString::fromLatin1(unwanted)).isEmpty())
+            << unwanted << " is mapped:\n" << files.filter(QString::fromLatin1(unwanted)).join('\n').toStdString();
+    EXPECT_FALSE(files.filter(QStringLiteral("libqgif")).isEmpty()) << "the decoders the program reads with are there";
+}

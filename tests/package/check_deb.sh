@@ -55,14 +55,17 @@ for f in /usr/bin/nimbrel /usr/share/nimbrel/menu.uir /usr/share/nimbrel/nimbrel
          /usr/share/doc/nimbrel/copyright /usr/share/doc/nimbrel/changelog.gz; do
   grep -qxF "$f" "$work/files" || fail "the package has no $f"
 done
-# The program is the package's only executable: no test, sample service,
-# benchmark or build tool went in.
+# The program is the package's only executable, beside the modules it loads
+# from its own library folder: no test, sample service, benchmark or build
+# tool went in.
 while read -r f; do
-  if [ -f "$f" ] && [ "$f" != /usr/bin/nimbrel ] \
-     && [ "$(head -c4 "$f" | od -An -tx1 | tr -d ' ')" = 7f454c46 ]; then
+  case $f in /usr/bin/nimbrel | /usr/lib/*/nimbrel/*) continue ;; esac
+  if [ -f "$f" ] && [ "$(head -c4 "$f" | od -An -tx1 | tr -d ' ')" = 7f454c46 ]; then
     fail "the package carries another program: $f"
   fi
 done <"$work/files"
+grep -q '^/usr/lib/.*/nimbrel/libnimbrel_sound\.so$' "$work/files" \
+  || fail "the package has no sound player module"
 # The desktop entry starts a program that is on the PATH and names an
 # installed icon.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/applications/$app.desktop)

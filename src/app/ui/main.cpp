@@ -11,6 +11,7 @@
 #include "base/heap_policy.h"
 #include "base/popups.h"
 #include "base/program_clock.h"
+#include "base/startup_trace.h"
 #include "links/command_line.h"
 #include "links/print_feed.h"
 #include "platform/desktop_palette.h"
@@ -50,6 +51,7 @@ int Answer_command_line(const Command_line& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Startup_mark("main");
     Keep_large_blocks_returnable();
     // A test aid: NIMBREL_TIME_SCALE=N runs the program's clock and its tick
     // N times faster (1 to 1000; normally unset).
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    Startup_mark("application");
     QApplication::setApplicationName(QStringLiteral("Nimbrel"));
     QApplication::setDesktopFileName(QStringLiteral("org.nimbrel.Nimbrel"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -18,6 +18,7 @@
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "app/window_fit.h"
+#include "base/startup_trace.h"
 #include "display/ui/meso_table.h"
 #include "feed/ui/location_commands.h"
 #include "feed/ui/location_settings.h"
@@ -36,6 +37,10 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != Panel_widget(PanelMenu)) return false;
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            Startup_mark("first paint");
+        }
         if (event->type() == QEvent::Close) {
             if (!Quit) {
                 event->ignore();
@@ -47,6 +52,9 @@ public:
         }
         return false;
     }
+
+private:
+    bool painted_ = false;
 };
 
 // The settings window's own close box acts as its Close button.

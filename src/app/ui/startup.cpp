@@ -23,6 +23,7 @@
 #include "base/data_dirs.h"
 #include "base/popups.h"
 #include "base/program_clock.h"
+#include "base/startup_trace.h"
 #include "brand/ui/brand.h"
 #include "brand/ui/brand_controls.h"
 #include "calc/ui/units_panel.h"
@@ -41,6 +42,7 @@
 #include "platform/panel_state.h"
 #include "platform/panels.h"
 #include "platform/toolbar.h"
+#include "platform/plugin_folder.h"
 #include "platform/single_instance.h"
 #include "platform/tray.h"
 #include "store/ui/store.h"
@@ -230,11 +232,13 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
         Quit = 1;
         return -1;
     }
+    Startup_mark("data folders");
     Directory_name = program_dir.toStdString();
     Install_shell_services();
     Seed_settings_file(Directory_name.str());
     Load_configuration(program_dir);
     Register_program_widgets();
+    Startup_mark("configuration");
 
     Register_panel_bundle(QDir(program_dir).filePath("menu.uir"));
     PanelMenu = LoadPanel(0, QStringLiteral("menu"));
@@ -246,14 +250,18 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
     }
     Install_main_window_handlers();
     Connect_menu_bar();
+    Startup_mark("main window form");
     Load_child_panels();
+    Startup_mark("view forms");
     Set_save_failure_reporter(Show_status_note);
     Prepare_browser_views();
     Prepare_maps_and_radar();
+    Startup_mark("browser views");
 
     Sponsor_code = Read_sponsor_code(Directory_name.str());
     Restore_settings_panels();
     ConstructToolbar();
+    Startup_mark("settings panels and toolbar");
 
     for (int panel : {PanelStatus, PanelWebmap, PanelBanner, PanelLogo, PanelRlogo, PanelBrandicon})
         DisplayPanel(panel);
@@ -269,12 +277,15 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
     Recall_alarm_panel();
     Recall_menu_panel();
     Recall_maps_panel();
+    Startup_mark("saved panels");
     Read_version();
     Initialize_alarm_panel();
     Take_local_clock(Program_now());
     Initialize_brand_links();
     Process_branding_data();
+    Startup_mark("brand");
     Install_tray_icon();
+    Startup_mark("tray icon");
 
     if (First_time_err == No_saved_state) {
         MessagePopup("Station Location", "Enter your location information");
@@ -283,6 +294,7 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
         PanelSettings = DiscardPanel(PanelSettings);
     }
     Hide_panels(!Start_hidden);
+    Startup_mark("window shown");
     Start_three_second_timer();
     return 0;
 }
@@ -319,6 +331,9 @@ int Nimbrel_main() {
     Single_instance instance(data_dir);
     if (instance.role() == Single_instance::Role::Second) return Show_running_copy(instance, data_dir);
     instance.Listen(Show_window_on_request);
+    // Only the copy that holds the data folder rebuilds its plugin folder.
+    if (instance.role() == Single_instance::Role::First) Use_own_plugin_folder(data_dir);
+    Startup_mark("one copy, plugin folder");
     const int status = Startup(Find_program_dir(), data_dir, Program_dir_candidates());
     if (status != 0) return status;
     Main_loop();
