@@ -1,5 +1,6 @@
 # Installing Nimbrel as a desktop program:
 #   bin/nimbrel                          the program
+#   libexec/nimbrel/nimbrel_gateway      the live weather gateway it starts
 #   share/nimbrel/                       its program directory: menu.uir,
 #                                        nimbrel.conf, data/, icons/, sounds/
 #   share/applications/                  the desktop entry
@@ -14,6 +15,10 @@ include(GNUInstallDirs)
 set(NIMBREL_APP_ID org.nimbrel.Nimbrel)
 
 install(TARGETS nimbrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds the gateway from bin/ as ../libexec/nimbrel/.
+if(TARGET nimbrel_gateway)
+  install(TARGETS nimbrel_gateway RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/nimbrel)
+endif()
 
 set(nimbrel_share ${CMAKE_INSTALL_DATADIR}/nimbrel)
 install(FILES ${NIMBREL_PROGRAM_DIR}/menu.uir ${NIMBREL_PROGRAM_DIR}/nimbrel.conf
