@@ -25,7 +25,7 @@ QString Find_gateway() {
     for (const std::string& candidate :
          Gateway_candidates(QCoreApplication::applicationDirPath().toStdString(), NIMBREL_LIBEXEC_DIR)) {
         const QFileInfo file(QString::fromStdString(candidate));
-        if (file.isFile() && file.isExecutable()) return file.absoluteFilePath();
+        if (file.isFile() && file.isExecutable()) return QDir::cleanPath(file.absoluteFilePath());
     }
     return {};
 }
