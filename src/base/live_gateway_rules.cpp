@@ -33,7 +33,5 @@ std::string Rebased_address(const std::string& address, const std::string& from,
 }
 
 std::string Gateway_down_note(int delay_ms) {
-    const int seconds = (delay_ms + 999) / 1000;
-    return "Live weather is not running; starting it again in " + std::to_string(seconds) +
-           (seconds == 1 ? " second" : " seconds") + " (the last readings stay on screen)";
+    return "Live weather restarts in " + std::to_string((delay_ms + 999) / 1000) + " s";
 }

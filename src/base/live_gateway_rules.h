@@ -32,5 +32,5 @@ std::string Gateway_base(int port);
 std::string Rebased_address(const std::string& address, const std::string& from, const std::string& to);
 
 // The status strip's note while the gateway is down and will be started
-// again in `delay_ms`.
+// again in `delay_ms`: short, for the strip is narrow.
 std::string Gateway_down_note(int delay_ms);

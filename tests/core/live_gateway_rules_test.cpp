@@ -45,9 +45,8 @@ TEST(Live_gateway_rules, RestartPausesGrowToAMinute) {
     const int expected[] = {1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000};
     for (int failures = 1; failures <= 8; ++failures)
         EXPECT_EQ(Gateway_restart_delay_ms(failures), expected[failures - 1]) << failures;
-    EXPECT_EQ(Gateway_down_note(1000),
-              "Live weather is not running; starting it again in 1 second (the last readings stay on screen)");
-    EXPECT_NE(Gateway_down_note(32000).find("in 32 seconds"), std::string::npos);
+    EXPECT_EQ(Gateway_down_note(1000), "Live weather restarts in 1 s");
+    EXPECT_EQ(Gateway_down_note(31500), "Live weather restarts in 32 s");
 }
 
 TEST(Live_gateway_rules, TheServersFollowTheGateway) {
