@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 namespace nimbrel_live {
 
 namespace {
@@ -22,6 +25,7 @@ struct GatewayServer::Impl {
     explicit Impl(LiveWeather& w) : weather(w) {}
     LiveWeather& weather;
     httplib::Server server;
+    std::thread serving;
     int port = 0;
 };
 
@@ -46,20 +50,22 @@ GatewayServer::GatewayServer(LiveWeather& weather) : impl_(std::make_unique<Impl
 
 GatewayServer::~GatewayServer() { stop(); }
 
-bool GatewayServer::bind(int port) {
+bool GatewayServer::start(int port) {
     httplib::Server& server = impl_->server;
     const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
                                 : (server.bind_to_port("127.0.0.1", port) ? port : -1);
-    impl_->port = bound > 0 ? bound : 0;
-    return bound > 0;
+    if (bound <= 0) return false;
+    impl_->port = bound;
+    impl_->serving = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
 }
 
 int GatewayServer::port() const { return impl_->port; }
 
-void GatewayServer::run() {
-    if (impl_->port > 0) impl_->server.listen_after_bind();
+void GatewayServer::stop() {
+    impl_->server.stop();
+    if (impl_->serving.joinable()) impl_->serving.join();
 }
-
-void GatewayServer::stop() { impl_->server.stop(); }
 
 }  // namespace nimbrel_live

@@ -15,11 +15,12 @@ public:
     explicit GatewayServer(LiveWeather& weather);
     ~GatewayServer();
 
-    // Binds 127.0.0.1:`port` (0: a free port); false when it cannot.
-    bool bind(int port);
+    // Listens on 127.0.0.1:`port` (0: a free port) and serves on a thread of
+    // its own; returns once it serves, so a stop() right after it is never
+    // missed. False when the port cannot be had.
+    bool start(int port);
     int port() const;
-    // Serves until stop(); returns at once when not bound.
-    void run();
+    // Stops serving and waits for the serving thread.
     void stop();
 
 private:

@@ -9,6 +9,7 @@
 // --port 0 (the default) takes a free port. Once listening it prints
 // "Live weather gateway at http://127.0.0.1:PORT" on standard output.
 // Exit status: 0 stopped, 2 bad options, 3 the port cannot be had.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     LiveWeather weather(settings_from_environment([](const char* name) { return std::getenv(name); }),
                         upstream);
     GatewayServer server(weather);
-    if (!server.bind(line->port)) {
+    if (!server.start(line->port)) {
         std::cerr << "nimbrel_gateway: cannot listen on 127.0.0.1:" << line->port << "\n";
         return 3;
     }
@@ -110,12 +111,10 @@ int main(int argc, char** argv) {
         std::cerr << "nimbrel_gateway: cannot write " << line->port_file << "\n";
         return 1;
     }
-    std::thread serving([&server] { server.run(); });
     std::cout << "Live weather gateway at http://127.0.0.1:" << server.port() << std::endl;
     if (line->exit_with_stdin) std::thread(stop_when_stdin_ends).detach();
     int received = 0;
     sigwait(&stop_signals, &received);
     server.stop();
-    serving.join();
     return 0;
 }

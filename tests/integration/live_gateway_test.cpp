@@ -37,13 +37,11 @@ protected:
         curl_ = std::make_unique<nimbrel_live::CurlUpstream>(curl);
         weather_ = std::make_unique<nimbrel_live::LiveWeather>(settings, *curl_, [this] { return now_; });
         server_ = std::make_unique<nimbrel_live::GatewayServer>(*weather_);
-        ASSERT_TRUE(server_->bind(0));
-        serving_ = std::thread([this] { server_->run(); });
+        ASSERT_TRUE(server_->start(0));
         upstream_.set_stall_ms(3000);
     }
     void TearDown() override {
         server_->stop();
-        if (serving_.joinable()) serving_.join();
         upstream_.stop();
     }
 
@@ -61,7 +59,6 @@ protected:
     std::unique_ptr<nimbrel_live::CurlUpstream> curl_;
     std::unique_ptr<nimbrel_live::LiveWeather> weather_;
     std::unique_ptr<nimbrel_live::GatewayServer> server_;
-    std::thread serving_;
 };
 
 TEST_F(Live_gateway, EveryAddressFormOfTheRecordedPlaces) {
