@@ -10,6 +10,7 @@
 // "Live weather gateway at http://127.0.0.1:PORT" on standard output.
 // Exit status: 0 stopped, 2 bad options, 3 the port cannot be had.
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -72,7 +73,9 @@ bool write_port_file(const std::string& path, int port) {
     return std::rename(part.c_str(), path.c_str()) == 0;
 }
 
-// Reads standard input to its end, then asks the process to stop.
+// Reads standard input to its end, then asks the process to stop; when it has
+// not ended a few seconds later, ends it at once: the gateway must never
+// outlive the program that started it, wherever its threads may wait.
 void stop_when_stdin_ends() {
     char buffer[256];
     while (true) {
@@ -80,6 +83,8 @@ void stop_when_stdin_ends() {
         if (n == 0 || (n < 0 && errno != EINTR)) break;
     }
     kill(getpid(), SIGTERM);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    _exit(0);
 }
 
 }  // namespace
@@ -115,6 +120,10 @@ int main(int argc, char** argv) {
     if (line->exit_with_stdin) std::thread(stop_when_stdin_ends).detach();
     int received = 0;
     sigwait(&stop_signals, &received);
+    // Nothing is kept on disk, so nothing needs closing: once the server has
+    // stopped taking requests the process ends without waiting for answers
+    // that still wait on a source.
     server.stop();
-    return 0;
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
