@@ -2,6 +2,7 @@
 #   bin/nimbrel                          the program
 #   <libdir>/nimbrel/libnimbrel_sound.so the sound player, loaded at the first
 #                                        sound
+#   libexec/nimbrel/nimbrel_gateway      the live weather gateway it starts
 #   share/nimbrel/                       its program directory: menu.uir,
 #                                        nimbrel.conf, data/, icons/, sounds/
 #   share/applications/                  the desktop entry
@@ -17,6 +18,10 @@ set(NIMBREL_APP_ID org.nimbrel.Nimbrel)
 
 install(TARGETS nimbrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS nimbrel_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/nimbrel)
+# The program finds the gateway from bin/ as ../libexec/nimbrel/.
+if(TARGET nimbrel_gateway)
+  install(TARGETS nimbrel_gateway RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/nimbrel)
+endif()
 
 set(nimbrel_share ${CMAKE_INSTALL_DATADIR}/nimbrel)
 install(FILES ${NIMBREL_PROGRAM_DIR}/menu.uir ${NIMBREL_PROGRAM_DIR}/nimbrel.conf

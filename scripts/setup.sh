@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-multimedia-dev
   qt6-image-formats-plugins libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libcurl4-openssl-dev nlohmann-json3-dev
   xvfb xauth x11-utils imagemagick locales dbus-daemon
   desktop-file-utils appstream
   dpkg-dev file

@@ -1,69 +1,29 @@
 #include "service/address_router.h"
 
-#include "service/feed_builder.h"
+#include "service/shared/feed_address.h"
+#include "service/shared/feed_builder.h"
 #include "service/search_answers.h"
-#include "service/text_utils.h"
+#include "service/shared/text_utils.h"
 #include "service/time_shift.h"
 
 namespace nimbrel_service {
 
 namespace {
 
-constexpr std::string_view kLocationPrefix = "auto/tessaly/";
 constexpr std::string_view kGlobalPrefix = "global/stations/";
 
-bool is_zip(std::string_view text) {
-    if (text.size() < 5) return false;
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    // ZIP+4 ("85377-1234") counts as its first five digits.
-    return text.size() == 5 || (text.size() == 10 && text[5] == '-');
-}
-
-// The place of a location address (the part after "auto/tessaly/"), or null.
+// The sample place a location address (the part after "auto/tessaly/")
+// names, or null.
 const Place* location_place(std::string_view rest, const SampleLibrary& library, bool& international) {
-    international = false;
-    if (starts_with(rest, kGlobalPrefix)) {
-        rest.remove_prefix(kGlobalPrefix.size());
-        if (!ends_with(rest, ".html")) return nullptr;
-        international = true;
-        return library.place_by_wmo(rest.substr(0, rest.size() - 5));
+    const std::optional<FeedPlace> named = read_feed_place(rest);
+    international = named && named->form == FeedPlace::Form::International;
+    if (!named) return nullptr;
+    switch (named->form) {
+        case FeedPlace::Form::International: return library.place_by_wmo(named->station);
+        case FeedPlace::Form::CityState: return library.place_by_city_and_state(named->city, named->state);
+        case FeedPlace::Form::Zip: return library.place_by_zip(named->zip);
     }
-    std::size_t slash = rest.find('/');
-    if (slash != std::string_view::npos) {
-        std::string_view city = rest.substr(slash + 1);
-        if (!ends_with(city, ".html")) return nullptr;
-        return library.place_by_city_and_state(city.substr(0, city.size() - 5), rest.substr(0, slash));
-    }
-    return is_zip(rest) ? library.place_by_zip(rest.substr(0, 5)) : nullptr;
-}
-
-bool is_one(const QueryParams& params, const std::string& key) {
-    return param(params, key) == "1";
-}
-
-FeedRequest feed_request(const QueryParams& params) {
-    FeedRequest request;
-    const bool any = has_param(params, "METAR") || has_param(params, "PWS") ||
-                     has_param(params, "almanac") || has_param(params, "5DayFct");
-    if (any) {
-        request.airports = is_one(params, "METAR");
-        request.personal = is_one(params, "PWS");
-        request.almanac = is_one(params, "almanac");
-        request.forecast = is_one(params, "5DayFct");
-    }
-    request.station = param(params, "STATION");
-    request.pws_station = param(params, "PWSSTATION");
-    return request;
-}
-
-// A favourite's address: a named station, or an international airport's
-// "?METAR=1" alone.
-bool asks_for_station(const QueryParams& params, bool international) {
-    if (has_param(params, "STATION") || has_param(params, "PWSSTATION")) return true;
-    return international && is_one(params, "METAR") && !has_param(params, "PWS") &&
-           !has_param(params, "5DayFct") && !has_param(params, "almanac");
+    return nullptr;
 }
 
 std::string with_base(std::string text, const RouteContext& context) {
@@ -100,7 +60,7 @@ Answer promo_page_for_address(std::string_view rest, const RouteContext& context
 Answer location_answer(const Place& place, bool international, const QueryParams& params,
                        const RouteContext& context) {
     if (has_param(params, "PROMO")) return promo_page(place, context);
-    if (is_one(params, "Warning")) {
+    if (param(params, "Warning") == "1") {
         return text_answer(context.library.advisory(context.advisory_level(place)));
     }
     const FeedParts parts = split_feed(place.feed);

@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
-#include "service/answer.h"
-#include "service/query_params.h"
+#include "service/shared/answer.h"
+#include "service/shared/query_params.h"
 
 namespace nimbrel_service {
 

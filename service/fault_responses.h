@@ -7,7 +7,7 @@
 
 #include <httplib.h>
 
-#include "service/answer.h"
+#include "service/shared/answer.h"
 #include "service/fault_modes.h"
 #include "service/stop_signal.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "service/text_utils.h"
+#include "service/shared/text_utils.h"
 
 namespace nimbrel_service {
 

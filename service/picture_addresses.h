@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "service/query_params.h"
+#include "service/shared/query_params.h"
 
 namespace nimbrel_service {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "service/text_utils.h"
+#include "service/shared/text_utils.h"
 
 namespace nimbrel_service {
 

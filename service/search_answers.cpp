@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "service/feed_builder.h"
-#include "service/text_utils.h"
+#include "service/shared/feed_builder.h"
+#include "service/shared/text_utils.h"
 
 namespace nimbrel_service {
 

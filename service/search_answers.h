@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "service/answer.h"
+#include "service/shared/answer.h"
 #include "service/sample_library.h"
 
 namespace nimbrel_service {

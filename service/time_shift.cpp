@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "service/text_utils.h"
+#include "service/shared/text_utils.h"
 
 namespace nimbrel_service {
 

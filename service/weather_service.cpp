@@ -12,7 +12,7 @@
 #include "service/fault_responses.h"
 #include "service/sample_library.h"
 #include "service/stop_signal.h"
-#include "service/text_utils.h"
+#include "service/shared/text_utils.h"
 #include "service/weather_pictures.h"
 
 #ifndef NIMBREL_SERVICE_SAMPLES

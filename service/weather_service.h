@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "service/answer.h"
+#include "service/shared/answer.h"
 #include "service/fault_modes.h"
 #include "service/request_log.h"
 

@@ -16,6 +16,7 @@ const Config_entry entries[] = {
     {"servers/brand_store", "NIMBREL_BRAND_STORE_SERVER", &Brand_store_server, Local_service},
     {"servers/brand_web", "NIMBREL_BRAND_WEB_SERVER", &Brand_web_server, Local_service},
     {"servers/street_map", "NIMBREL_STREET_MAP_SERVER", &Street_map_server, Local_service},
+    {"weather/source", "NIMBREL_WEATHER_SOURCE", &Weather_source, "live"},
     {"sites/brand", "NIMBREL_BRAND_SITE_NAME", &Brand_site_name, "Tessaly.com"},
     {"sites/service", "NIMBREL_SERVICE_SITE_NAME", &Service_site_name, "Corvane.com"},
 };
@@ -25,6 +26,22 @@ const Config_entry entries[] = {
 const Config_entry* Config_entries(int* count) {
     *count = static_cast<int>(sizeof entries / sizeof entries[0]);
     return entries;
+}
+
+bool Servers_from_environment(const std::function<const char*(const char*)>& variable) {
+    for (const Config_entry& e : entries) {
+        if (e.value == &Weather_source || e.value == &Brand_site_name || e.value == &Service_site_name)
+            continue;
+        const char* value = variable(e.env);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+void Point_servers_at(const std::string& base) {
+    for (std::string* server : {&Feed_server, &Map_server, &Icon_server, &Radar_server,
+                                &Brand_store_server, &Brand_web_server, &Street_map_server})
+        *server = base;
 }
 
 std::string Server_address(const std::string& base, const std::string& path) {

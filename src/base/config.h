@@ -2,6 +2,7 @@
 // Configuration values: the servers the program talks to and the two site
 // names shown on the toolbar. Read once at start-up from nimbrel.conf in the
 // program directory; each can be overridden by an environment variable.
+#include <functional>
 #include <string>
 
 #include "base/text.h"
@@ -21,6 +22,7 @@ struct Service_config {
     std::string Brand_store_server;
     std::string Brand_web_server;
     std::string Street_map_server;
+    std::string Weather_source;   // "live": the program's own gateway; "servers": the addresses above
     std::string Brand_site_name;  // "Visit" + this on the toolbar
     std::string Service_site_name;
     // The sponsor code from "sponsor.dat", sent with the home feed and the
@@ -38,12 +40,21 @@ inline std::string& Radar_server = Config.Radar_server;
 inline std::string& Brand_store_server = Config.Brand_store_server;
 inline std::string& Brand_web_server = Config.Brand_web_server;
 inline std::string& Street_map_server = Config.Street_map_server;
+inline std::string& Weather_source = Config.Weather_source;
 inline std::string& Brand_site_name = Config.Brand_site_name;
 inline std::string& Service_site_name = Config.Service_site_name;
 inline Text<80>& Sponsor_code = Config.Sponsor_code;
 
 // Every configuration value, for the loader and for tests.
 const Config_entry* Config_entries(int* count);
+
+// True when the environment names any server (a NIMBREL_..._SERVER variable
+// that is set and not empty): the run uses the servers it names, not the
+// live gateway. `variable` gives a variable's value, or null when unset.
+bool Servers_from_environment(const std::function<const char*(const char*)>& variable);
+
+// Points every server address at `base` (the live gateway).
+void Point_servers_at(const std::string& base);
 
 // Base address + "/" + path, without doubling the slash.
 std::string Server_address(const std::string& base, const std::string& path);

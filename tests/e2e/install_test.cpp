@@ -148,7 +148,8 @@ protected:
 TEST_F(Installed, LaysOutADesktopProgram) {
     Install();
     for (const char* file :
-         {"bin/nimbrel", "share/nimbrel/menu.uir", "share/nimbrel/nimbrel.conf",
+         {"bin/nimbrel", "libexec/nimbrel/nimbrel_gateway", "share/nimbrel/menu.uir",
+          "share/nimbrel/nimbrel.conf",
           "share/nimbrel/data/setup.bin", "share/nimbrel/data/sponsor.dat",
           "share/nimbrel/icons/nimbrel.png", "share/nimbrel/sounds/chirp.wav",
           "share/applications/org.nimbrel.Nimbrel.desktop",

@@ -38,3 +38,7 @@ nimbrel_short_fuzz(version_file_fuzz version_file.dict LIBS nimbrel_core
 nimbrel_short_fuzz(settings_file_fuzz settings_file.dict LIBS Qt6::Core
   SOURCES ${PROJECT_SOURCE_DIR}/src/platform/settings_document.cpp
   SEEDS ${fuzz_dir}/seeds/settings_file ${PROJECT_SOURCE_DIR}/resources/data/setup.bin)
+if(TARGET nimbrel_live_translate)
+  nimbrel_short_fuzz(live_json_fuzz live_json.dict LIBS nimbrel_core nimbrel_live_translate
+    SEEDS ${PROJECT_SOURCE_DIR}/live/recorded)
+endif()

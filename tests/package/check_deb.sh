@@ -52,14 +52,15 @@ for f in /usr/bin/nimbrel /usr/share/nimbrel/menu.uir /usr/share/nimbrel/nimbrel
          /usr/share/nimbrel/data/setup.bin /usr/share/nimbrel/sounds/chirp.wav \
          /usr/share/applications/$app.desktop /usr/share/metainfo/$app.metainfo.xml \
          /usr/share/icons/hicolor/48x48/apps/nimbrel.png /usr/share/man/man1/nimbrel.1.gz \
-         /usr/share/doc/nimbrel/copyright /usr/share/doc/nimbrel/changelog.gz; do
+         /usr/share/doc/nimbrel/copyright /usr/share/doc/nimbrel/changelog.gz \
+         /usr/libexec/nimbrel/nimbrel_gateway; do
   grep -qxF "$f" "$work/files" || fail "the package has no $f"
 done
-# The program is the package's only executable, beside the modules it loads
-# from its own library folder: no test, sample service, benchmark or build
-# tool went in.
+# The program and the live weather gateway it starts are the package's only
+# executables, beside the modules the program loads from its own library
+# folder: no test, sample service, fake source, benchmark or build tool went in.
 while read -r f; do
-  case $f in /usr/bin/nimbrel | /usr/lib/*/nimbrel/*) continue ;; esac
+  case $f in /usr/bin/nimbrel | /usr/libexec/nimbrel/nimbrel_gateway | /usr/lib/*/nimbrel/*) continue ;; esac
   if [ -f "$f" ] && [ "$(head -c4 "$f" | od -An -tx1 | tr -d ' ')" = 7f454c46 ]; then
     fail "the package carries another program: $f"
   fi
@@ -90,7 +91,8 @@ appstreamcli validate --no-net /usr/share/metainfo/$app.metainfo.xml
 step "Starting the installed program on a virtual display"
 # A first start from "/" asks for the home location, which it can only do
 # once it has found its panels in /usr/share/nimbrel; without them it says
-# "Support File Error" and ends.
+# "Support File Error" and ends. It has started its live weather gateway from
+# /usr/libexec/nimbrel (with no home location it asks no weather source).
 cat >"$work/start.sh" <<'EOF'
 set -u
 NIMBREL_DATA_DIR=$1 nimbrel >"$1.log" 2>&1 &
@@ -104,9 +106,17 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 echo "windows: $(grep -o '^ *0x[0-9a-f]* "[^"]*"' <<<"$tree" | sed 's/^ *0x[0-9a-f]* //' | paste -sd' ')"
+gateway=""
+for _ in $(seq 50); do
+  gateway=$(ps -o args= --ppid "$pid" | grep -c '^/usr/libexec/nimbrel/nimbrel_gateway ' || true)
+  [ "$gateway" -ge 1 ] && break
+  sleep 0.1
+done
+echo "gateways started: $gateway"
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 [ -n "$shown" ] || { cat "$1.log"; exit 1; }
+[ "$gateway" -ge 1 ] || { echo "no live weather gateway"; cat "$1.log"; exit 1; }
 EOF
 (cd / && xvfb-run -a bash "$work/start.sh" "$work/data") \
   || fail "the installed program did not come up asking for the home location"

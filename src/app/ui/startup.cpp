@@ -14,6 +14,7 @@
 #include "app/clock.h"
 #include "app/ui/app_panels.h"
 #include "app/ui/feeds.h"
+#include "app/ui/live_gateway_start.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scheduler.h"
 #include "app/ui/shell_services.h"
@@ -237,12 +238,14 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
     Install_shell_services();
     Seed_settings_file(Directory_name.str());
     Load_configuration(program_dir);
+    Start_live_gateway(data_dir);
     Register_program_widgets();
     Startup_mark("configuration");
 
     Register_panel_bundle(QDir(program_dir).filePath("menu.uir"));
     PanelMenu = LoadPanel(0, QStringLiteral("menu"));
     if (PanelMenu < 1) {
+        Stop_live_gateway();
         MessagePopup("Support File Error",
                      Support_file_error(searched.isEmpty() ? QStringList{program_dir} : searched));
         Quit = 1;
@@ -254,6 +257,7 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
     Load_child_panels();
     Startup_mark("view forms");
     Set_save_failure_reporter(Show_status_note);
+    Show_live_gateway_note();
     Prepare_browser_views();
     Prepare_maps_and_radar();
     Startup_mark("browser views");
@@ -309,6 +313,7 @@ void Shutdown() {
     Stop_three_second_timer();
     Set_save_failure_reporter(nullptr);
     Abort_feed_downloads();
+    Stop_live_gateway();
     DetachTrayIconMenu(TrayIconHandle2);
     RemoveSysTrayIcon(TrayIconHandle2);
     TrayIconHandle2 = 0;

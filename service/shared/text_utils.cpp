@@ -1,4 +1,4 @@
-#include "service/text_utils.h"
+#include "service/shared/text_utils.h"
 
 #include <cctype>
 

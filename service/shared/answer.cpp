@@ -1,4 +1,4 @@
-#include "service/answer.h"
+#include "service/shared/answer.h"
 
 #include <utility>
 

@@ -1,0 +1,71 @@
+#include "live/gateway_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+namespace nimbrel_live {
+
+namespace {
+
+// The program asks at most a dozen feeds at once; an answer that waits for a
+// source holds its thread for a few seconds at most.
+constexpr int kHandlerThreads = 6;
+
+}  // namespace
+
+std::string status_text(const RequestCounts& c) {
+    return "geocoding " + std::to_string(c.geocoding) + "\nreports " + std::to_string(c.reports) +
+           "\nforecast " + std::to_string(c.forecast) + "\npoints " + std::to_string(c.points) +
+           "\ntotal " + std::to_string(c.total()) + "\n";
+}
+
+struct GatewayServer::Impl {
+    explicit Impl(LiveWeather& w) : weather(w) {}
+    LiveWeather& weather;
+    httplib::Server server;
+    std::thread serving;
+    int port = 0;
+};
+
+GatewayServer::GatewayServer(LiveWeather& weather) : impl_(std::make_unique<Impl>(weather)) {
+    httplib::Server& server = impl_->server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
+    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string path = request.path.empty() ? std::string() : request.path.substr(1);
+        if (path == "_gateway/status") {
+            response.set_content(status_text(impl_->weather.requests()), "text/plain");
+            return;
+        }
+        const nimbrel_service::Answer answer = impl_->weather.answer(path, request.params);
+        response.status = answer.status;
+        response.set_content(answer.body, answer.content_type);
+    });
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        response.status = 503;
+        response.set_content("Live weather gateway error\n", "text/plain");
+    });
+}
+
+GatewayServer::~GatewayServer() { stop(); }
+
+bool GatewayServer::start(int port) {
+    httplib::Server& server = impl_->server;
+    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
+                                : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) return false;
+    impl_->port = bound;
+    impl_->serving = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+int GatewayServer::port() const { return impl_->port; }
+
+void GatewayServer::stop() {
+    impl_->server.stop();
+    if (impl_->serving.joinable()) impl_->serving.join();
+}
+
+}  // namespace nimbrel_live

@@ -1,0 +1,317 @@
+// The live gateway's answers over sources scripted in memory: the program's
+// own parser reads the feed it writes; the books keep the sources' answers
+// for their ages and the budget of requests holds; failing, busy, silent and
+// unreadable sources never bring invented readings; favourites' station
+// answers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "live/live_weather.h"
+#include "live/source.h"
+#include "metar_test_support.h"
+
+namespace {
+
+using nimbrel_live::Fetched;
+using nimbrel_service::QueryParams;
+
+std::string Recorded(const std::string& file) {
+    std::ifstream in(std::string(NIMBREL_FIXTURES) + "/../live/recorded/" + file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Fetched Ok(std::string body) { return {Fetched::Outcome::Answer, 200, std::move(body), 0}; }
+
+// The four sources of Copper Mesa (ZIP 85377) and Alder Creek (89442), from
+// the recorded answers; a source's answer can be replaced.
+class Scripted_upstream final : public nimbrel_live::Upstream {
+public:
+    Fetched get(const std::string& url, const std::string&) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        urls_.push_back(url);
+        const std::string source = Source_of(url);
+        auto set = answers_.find(source);
+        if (set != answers_.end()) return set->second;
+        if (source == "geocoding") {
+            for (const char* zip : {"85377", "89442"})
+                if (url.find(std::string("name=") + zip) != std::string::npos)
+                    return Ok(Recorded(std::string("geocoding/") + zip + "@us.json"));
+            return Ok("{\"generationtime_ms\": 0.2}");
+        }
+        if (source == "reports")
+            return Ok(Recorded(url.find("bbox=39") != std::string::npos ? "reports/alder_creek.json"
+                                                                        : "reports/copper_mesa.json"));
+        if (source == "forecast") return Ok(Recorded("forecast/copper_mesa.json"));
+        return Ok(Recorded("points/copper_mesa.json"));
+    }
+
+    void Set(const std::string& source, Fetched answer) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        answers_[source] = std::move(answer);
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        answers_.clear();
+    }
+    int Count(const std::string& source) const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        int n = 0;
+        for (const std::string& url : urls_) n += Source_of(url) == source;
+        return n;
+    }
+    int Total() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(urls_.size());
+    }
+    std::string Last() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return urls_.empty() ? "" : urls_.back();
+    }
+
+    static std::string Source_of(const std::string& url) {
+        if (url.find("/v1/search") != std::string::npos) return "geocoding";
+        if (url.find("/api/data/metar") != std::string::npos) return "reports";
+        if (url.find("/v1/forecast") != std::string::npos) return "forecast";
+        return "points";
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> urls_;
+    std::map<std::string, Fetched> answers_;
+};
+
+constexpr std::time_t Start = 1718139600;  // when the answers were recorded
+const char* const Home_query = "METAR=1&PWS=1&almanac=1&5DayFct=1&client=";
+
+QueryParams Params(const std::string& query) {
+    QueryParams params;
+    std::istringstream pairs(query);
+    std::string pair;
+    while (std::getline(pairs, pair, '&')) {
+        const std::size_t eq = pair.find('=');
+        params.emplace(pair.substr(0, eq), eq == std::string::npos ? "" : pair.substr(eq + 1));
+    }
+    return params;
+}
+
+class Live_answers : public Metar_test {
+protected:
+    nimbrel_service::Answer Ask(const std::string& path, const std::string& query = Home_query) {
+        return weather_.answer(path, Params(query));
+    }
+    nimbrel_service::Answer Home() { return Ask("auto/tessaly/85377"); }
+    void Wait_minutes(int minutes) { now_ += minutes * 60; }
+
+    Scripted_upstream upstream_;
+    std::time_t now_ = Start;
+    nimbrel_live::LiveWeather weather_{nimbrel_live::GatewaySettings{}, upstream_, [this] { return now_; }};
+};
+
+TEST_F(Live_answers, TheProgramReadsTheHomeFeed) {
+    const auto answer = Home();
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    ASSERT_EQ(Parse(answer.body, Start), 1) << answer.body;
+    EXPECT_EQ(City, "Copper Mesa");
+    EXPECT_EQ(State, "AZ");
+    EXPECT_EQ(Nexrad, "IWA");
+    EXPECT_EQ(Radregion, "sw");
+    EXPECT_EQ(TZName, "America/Phoenix");
+    EXPECT_EQ(Cicon, "mostlysunny");  // KCMZ's few clouds at two in the afternoon
+    // The three airports within the radius, nearest first; the one 98 miles
+    // away and KCMZ's older report are left out.
+    ASSERT_EQ(No_rows, 3);
+    const char* ids[] = {"KCMZ", "KPNJ", "KSQW"};
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(MesoData[row].id, ids[row - 1]);
+    EXPECT_FLOAT_EQ(MesoData[1].temp_f, 104.0f);
+    EXPECT_FLOAT_EQ(MesoData[1].humidity_pct, 7.0f);
+    EXPECT_FLOAT_EQ(MesoData[1].tz_hours, 7.0f);
+    EXPECT_FLOAT_EQ(MesoData[1].age_hours, (Start - 1718139180) / 3600.0f);
+    EXPECT_EQ(MesoData[2].wind_dir_name, "Variable");
+    EXPECT_EQ(MesoData[2].baro, Missing_value);
+    EXPECT_EQ(MesoData[1].gust, Missing_value);
+    EXPECT_LT(MesoData[1].distance_mi, MesoData[2].distance_mi);
+    EXPECT_LT(MesoData[2].distance_mi, MesoData[3].distance_mi);
+    for (int day = 1; day <= 5; ++day) EXPECT_FALSE(Fday[day].empty()) << day;
+    EXPECT_EQ(Fday[1], "Tuesday");
+    EXPECT_EQ(Fhi[1], "105");
+    EXPECT_EQ(Ficon[4], "partlycloudy");
+}
+
+TEST_F(Live_answers, APlaceWithoutReportsStillHasItsHeaderAndForecast) {
+    const auto answer = Ask("auto/tessaly/89442");
+    ASSERT_EQ(answer.status, 200);
+    ASSERT_EQ(Parse(answer.body, Start), 1) << answer.body;
+    EXPECT_EQ(City, "Alder Creek");
+    EXPECT_EQ(No_rows, 0);
+    EXPECT_EQ(Cicon, "unknown");
+    EXPECT_FALSE(Fday[5].empty());
+}
+
+// At the default refresh of every 15 minutes a home costs the place lookup
+// and the radar site once, the reports at each refresh and the forecast once
+// an hour: at most 12 requests in any hour.
+TEST_F(Live_answers, AHomeAtTheDefaultIntervalStaysWithinTwelveRequestsAnHour) {
+    int before = 0;
+    for (int hour = 0; hour < 3; ++hour) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            ASSERT_EQ(Home().status, 200);
+            Ask("auto/tessaly/85377", "Warning=1");  // the advisories, asked at each refresh
+            Wait_minutes(15);
+        }
+        EXPECT_LE(upstream_.Total() - before, 12) << "hour " << hour;
+        before = upstream_.Total();
+    }
+    EXPECT_EQ(upstream_.Count("geocoding"), 1);
+    EXPECT_EQ(upstream_.Count("points"), 1);
+    EXPECT_EQ(upstream_.Count("forecast"), 3);
+    EXPECT_EQ(upstream_.Count("reports"), 12);
+}
+
+TEST_F(Live_answers, EachSourcesAnswerIsKeptForItsAge) {
+    Home();
+    EXPECT_EQ(upstream_.Total(), 4);
+    Wait_minutes(9);
+    Home();
+    EXPECT_EQ(upstream_.Total(), 4) << "every answer still fresh";
+    Wait_minutes(2);
+    Home();
+    EXPECT_EQ(upstream_.Count("reports"), 2) << "reports older than 10 minutes";
+    EXPECT_EQ(upstream_.Count("forecast"), 1);
+    Wait_minutes(50);
+    Home();
+    EXPECT_EQ(upstream_.Count("forecast"), 2) << "a forecast older than an hour";
+    EXPECT_EQ(upstream_.Count("geocoding") + upstream_.Count("points"), 2) << "kept for the run";
+}
+
+// A source that fails in any way: the kept answer serves while it is young
+// enough, then the gateway answers 503 (the program keeps its last data); the
+// source is not asked again until its back-off has passed.
+TEST_F(Live_answers, AFailingSourceServesTheKeptAnswerThenNothing) {
+    const Fetched failures[] = {
+        {Fetched::Outcome::Throttled, 429, "", 120},
+        {Fetched::Outcome::Throttled, 503, "", 0},
+        {Fetched::Outcome::Failed, 0, "", 0},  // no answer, time-out, too large
+        Ok("<html>busy</html>"),               // unreadable
+        Ok("{\"results\": [{\"icaoId\": 1}]}"),
+    };
+    for (const Fetched& failure : failures) {
+        Scripted_upstream upstream;
+        std::time_t now = Start;
+        nimbrel_live::LiveWeather weather({}, upstream, [&] { return now; });
+        const std::string good = weather.answer("auto/tessaly/85377", Params(Home_query)).body;
+        upstream.Set("reports", failure);
+        now += 11 * 60;
+        const auto kept = weather.answer("auto/tessaly/85377", Params(Home_query));
+        EXPECT_EQ(kept.status, 200) << failure.status;
+        EXPECT_EQ(kept.body, good) << "the kept reports, not new ones";
+        const int asked = upstream.Count("reports");
+        now += 30;
+        weather.answer("auto/tessaly/85377", Params(Home_query));
+        EXPECT_EQ(upstream.Count("reports"), asked) << "backing off";
+        now += 60 * 60;
+        const auto late = weather.answer("auto/tessaly/85377", Params(Home_query));
+        EXPECT_EQ(late.status, 503) << failure.status;
+        EXPECT_EQ(late.body.find("TempF"), std::string::npos);
+        EXPECT_EQ(late.body.find("Internal Server Error"), std::string::npos);
+    }
+}
+
+TEST_F(Live_answers, ARetryAfterLongerThanTheBackOffIsHonoured) {
+    EXPECT_EQ(nimbrel_live::Source::back_off_seconds(1, 0), 60);
+    EXPECT_EQ(nimbrel_live::Source::back_off_seconds(3, 0), 240);
+    EXPECT_EQ(nimbrel_live::Source::back_off_seconds(40, 0), 1800);
+    EXPECT_EQ(nimbrel_live::Source::back_off_seconds(1, 900), 900);
+    EXPECT_EQ(nimbrel_live::Source::back_off_seconds(1, 99999), 3600);
+    upstream_.Set("geocoding", {Fetched::Outcome::Throttled, 429, "", 900});
+    EXPECT_EQ(Home().status, 503);
+    upstream_.Clear();
+    Wait_minutes(14);
+    EXPECT_EQ(Home().status, 503);
+    EXPECT_EQ(upstream_.Count("geocoding"), 1);
+    Wait_minutes(2);
+    EXPECT_EQ(Home().status, 200);
+}
+
+TEST_F(Live_answers, WithoutAForecastTheFeedHasNoForecastSection) {
+    upstream_.Set("forecast", {Fetched::Outcome::Throttled, 500, "", 0});
+    const auto answer = Home();
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body.find("FORECAST:"), std::string::npos);
+    EXPECT_EQ(answer.body.find("TZOFFSET"), std::string::npos) << "the offset comes with the forecast";
+    EXPECT_EQ(Parse(answer.body, Start), 1);
+}
+
+TEST_F(Live_answers, AnUnknownPlaceIsAskedOnceAndAnswersCityNotFound) {
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = Ask("auto/tessaly/99999");
+        EXPECT_EQ(answer.status, 404);
+        EXPECT_NE(answer.body.find("city not found"), std::string::npos);
+    }
+    EXPECT_EQ(upstream_.Total(), 1);
+    EXPECT_EQ(Ask("auto/tessaly/global/stations/03657.html").status, 404) << "no source for station numbers";
+    EXPECT_EQ(Ask("auto/tessaly/123").status, 404);
+    EXPECT_EQ(upstream_.Total(), 1);
+}
+
+// A box of 400 reports (the most the reports API gives): at most the 200
+// nearest become station blocks, all within the radius.
+TEST_F(Live_answers, ABoxOfFourHundredReports) {
+    std::string many = "[";
+    for (int i = 0; i < 400; ++i) {
+        const double lat = 33.7914 + (i % 20 - 10) * 0.03, lon = -111.9637 + (i / 20 - 10) * 0.03;
+        many += (i ? "," : "") + std::string("{\"icaoId\": \"K") + std::to_string(1000 + i) +
+                "\", \"temp\": 20, \"lat\": " + std::to_string(lat) + ", \"lon\": " + std::to_string(lon) + "}";
+    }
+    upstream_.Set("reports", Ok(many + "]"));
+    const auto answer = Home();
+    ASSERT_EQ(answer.status, 200);
+    ASSERT_EQ(Parse(answer.body, Start), 1);
+    EXPECT_EQ(No_rows, 200);
+    for (int row = 1; row <= No_rows; ++row) EXPECT_LE(MesoData[row].distance_mi, 40.0f) << row;
+}
+
+TEST_F(Live_answers, FavouritesStationAnswers) {
+    const auto airport = Ask("auto/tessaly/85377", "METAR=1&STATION=KSQW");
+    ASSERT_EQ(airport.status, 200);
+    EXPECT_EQ(airport.body.rfind("Station:KSQW\n", 0), 0u) << airport.body;
+    EXPECT_EQ(airport.body.find("KCMZ"), std::string::npos);
+    EXPECT_EQ(airport.body.find("FORECAST"), std::string::npos);
+    EXPECT_EQ(upstream_.Count("forecast") + upstream_.Count("points"), 0);
+
+    EXPECT_EQ(Ask("auto/tessaly/85377", "METAR=1&STATION=KZZZ").status, 404);
+
+    const int asked = upstream_.Total();
+    const auto personal = Ask("auto/tessaly/85377", "PWS=1&PWSSTATION=KAZ%0A123");
+    EXPECT_EQ(upstream_.Total(), asked) << "personal stations have no source";
+    EXPECT_EQ(personal.body,
+              "StationID:KAZ0A123\nTempF:N/A\nDewpointF:N/A\nHumidity:N/A\nWindDir:N/A\nWindMPH:N/A\n"
+              "WindGustMPH:N/A\nPressureIn:N/A\nPrecipRate:N/A\n");
+}
+
+// Values from the address go into the sources' addresses encoded: no city
+// name adds a parameter or changes the path.
+TEST_F(Live_answers, AddressValuesCannotChangeTheSourcesAddresses) {
+    Ask("auto/tessaly/AZ/Mesa&count=1000#x.html");
+    EXPECT_NE(upstream_.Last().find("name=Mesa%26count%3D1000%23x&count=50"), std::string::npos)
+        << upstream_.Last();
+    Ask("auto/tessaly/global/stations/../../etc?x=1.html");
+    const std::string asked = upstream_.Last();
+    EXPECT_EQ(asked.rfind("https://geocoding-api.open-meteo.com/v1/search?name=..%2F..%2Fetc%3Fx%3D1&", 0), 0u)
+        << asked;
+}
+
+TEST_F(Live_answers, OtherAddressesAreNotFound) {
+    for (const char* path : {"", "autoasp/downloads/upgrade.html", "data/640x480/2xradarsw.gif"})
+        EXPECT_EQ(Ask(path, "").status, 404) << path;
+    EXPECT_EQ(Ask("auto/tessaly/85377", "Warning=1").status, 404);
+    EXPECT_EQ(upstream_.Total(), 0);
+}
+
+}  // namespace
