@@ -106,9 +106,20 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 echo "windows: $(grep -o '^ *0x[0-9a-f]* "[^"]*"' <<<"$tree" | sed 's/^ *0x[0-9a-f]* //' | paste -sd' ')"
+# The command lines of a process's children, from /proc (a minimal system has
+# no ps): a stat line's fields after the name in parentheses start with the
+# state, then the parent's id.
+children() {
+  local d
+  for d in /proc/[0-9]*; do
+    [ "$(sed 's/.*) //' "$d/stat" 2>/dev/null | cut -d' ' -f2)" = "$1" ] || continue
+    tr '\0' ' ' <"$d/cmdline" 2>/dev/null
+    echo
+  done
+}
 gateway=""
 for _ in $(seq 50); do
-  gateway=$(ps -o args= --ppid "$pid" | grep -c '^/usr/libexec/nimbrel/nimbrel_gateway ' || true)
+  gateway=$(children "$pid" | grep -c '^/usr/libexec/nimbrel/nimbrel_gateway ' || true)
   [ "$gateway" -ge 1 ] && break
   sleep 0.1
 done
