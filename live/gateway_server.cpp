@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -9,16 +10,19 @@ namespace nimbrel_live {
 
 namespace {
 
-// The program asks at most a dozen feeds at once; an answer that waits for a
-// source holds its thread for a few seconds at most.
-constexpr int kHandlerThreads = 6;
+// The program asks for up to a dozen feeds at once (the home feed, eight
+// favourites, the advisories, the brand and version files) besides its
+// pictures and pages; an answer that waits for a source holds its thread for
+// a few seconds at most, and the favourites wait for each other.
+constexpr int kHandlerThreads = 16;
 
 }  // namespace
 
 std::string status_text(const RequestCounts& c) {
     return "geocoding " + std::to_string(c.geocoding) + "\nreports " + std::to_string(c.reports) +
            "\nforecast " + std::to_string(c.forecast) + "\npoints " + std::to_string(c.points) +
-           "\ntotal " + std::to_string(c.total()) + "\n";
+           "\nalerts " + std::to_string(c.alerts) + "\nalmanac " + std::to_string(c.almanac) +
+           "\npictures " + std::to_string(c.pictures) + "\ntotal " + std::to_string(c.total()) + "\n";
 }
 
 struct GatewayServer::Impl {
@@ -38,9 +42,17 @@ GatewayServer::GatewayServer(LiveWeather& weather) : impl_(std::make_unique<Impl
             response.set_content(status_text(impl_->weather.requests()), "text/plain");
             return;
         }
-        const nimbrel_service::Answer answer = impl_->weather.answer(path, request.params);
+        nimbrel_service::Answer answer = impl_->weather.answer(path, request.params);
         response.status = answer.status;
-        response.set_content(answer.body, answer.content_type);
+        if (!answer.location.empty()) response.set_header("Location", answer.location);
+        if (answer.cut_short) {
+            // The head announces a body that never comes: the connection
+            // closes, and the program counts no answer.
+            response.set_content_provider(std::max<std::size_t>(answer.body.size(), 1), answer.content_type,
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        response.set_content(std::move(answer.body), answer.content_type);
     });
     server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         response.status = 503;

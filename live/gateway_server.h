@@ -28,7 +28,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The status page's text: "geocoding N\nreports N\nforecast N\npoints N\ntotal N\n".
+// The status page's text: "geocoding N\nreports N\nforecast N\npoints N\n
+// alerts N\nalmanac N\npictures N\ntotal N\n".
 std::string status_text(const RequestCounts& counts);
 
 }  // namespace nimbrel_live

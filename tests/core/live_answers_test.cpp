@@ -5,6 +5,8 @@
 // answers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -28,6 +30,43 @@ std::string Recorded(const std::string& file) {
 
 Fetched Ok(std::string body) { return {Fetched::Outcome::Answer, 200, std::move(body), 0}; }
 
+// Days since 1970 of a "YYYY-MM-DD" in `url` after `key`, or -1.
+long Day_in(const std::string& url, const std::string& key) {
+    const std::size_t at = url.find(key);
+    int y = 0, m = 0, d = 0;
+    if (at == std::string::npos || std::sscanf(url.c_str() + at + key.size(), "%4d-%2d-%2d", &y, &m, &d) != 3)
+        return -1;
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = m - 1;
+    t.tm_mday = d;
+    return static_cast<long>(timegm(&t) / 86400);
+}
+
+// Daily values for the almanac's requests: the dates asked (the archive's
+// range, or the forecast's past days up to the recorded day), every day
+// 20 C / 10 C and 1 mm.
+std::string Daily_answer(const std::string& url) {
+    long first = Day_in(url, "start_date="), last = Day_in(url, "end_date=");
+    if (first < 0) {
+        last = static_cast<long>(1718139600 / 86400);
+        first = last - 92;
+    }
+    std::string times, highs, lows, rain;
+    for (long day = first; day <= last; ++day) {
+        const std::time_t at = static_cast<std::time_t>(day) * 86400;
+        char date[16];
+        std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&at));
+        const char* comma = day > first ? "," : "";
+        times += comma + std::string("\"") + date + "\"";
+        highs += comma + std::string("20");
+        lows += comma + std::string("10");
+        rain += comma + std::string("1");
+    }
+    return "{\"daily\": {\"time\": [" + times + "], \"temperature_2m_max\": [" + highs +
+           "], \"temperature_2m_min\": [" + lows + "], \"precipitation_sum\": [" + rain + "]}}";
+}
+
 // The four sources of Copper Mesa (ZIP 85377) and Alder Creek (89442), from
 // the recorded answers; a source's answer can be replaced.
 class Scripted_upstream final : public nimbrel_live::Upstream {
@@ -48,6 +87,8 @@ public:
             return Ok(Recorded(url.find("bbox=39") != std::string::npos ? "reports/alder_creek.json"
                                                                         : "reports/copper_mesa.json"));
         if (source == "forecast") return Ok(Recorded("forecast/copper_mesa.json"));
+        if (source == "alerts") return Ok(Recorded("alerts/copper_mesa.json"));
+        if (source == "almanac") return Ok(Daily_answer(url));
         return Ok(Recorded("points/copper_mesa.json"));
     }
 
@@ -69,6 +110,8 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return static_cast<int>(urls_.size());
     }
+    // The requests of the home feed's own sources.
+    int Feed_total() const { return Count("geocoding") + Count("reports") + Count("forecast") + Count("points"); }
     std::string Last() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return urls_.empty() ? "" : urls_.back();
@@ -77,7 +120,10 @@ public:
     static std::string Source_of(const std::string& url) {
         if (url.find("/v1/search") != std::string::npos) return "geocoding";
         if (url.find("/api/data/metar") != std::string::npos) return "reports";
+        if (url.find("/v1/archive") != std::string::npos || url.find("past_days=") != std::string::npos)
+            return "almanac";
         if (url.find("/v1/forecast") != std::string::npos) return "forecast";
+        if (url.find("/alerts/active") != std::string::npos) return "alerts";
         return "points";
     }
 
@@ -154,32 +200,39 @@ TEST_F(Live_answers, APlaceWithoutReportsStillHasItsHeaderAndForecast) {
     EXPECT_FALSE(Fday[5].empty());
 }
 
-// At the default refresh of every 15 minutes a home costs the place lookup
-// and the radar site once, the reports at each refresh and the forecast once
-// an hour: at most 12 requests in any hour.
+// At the default refresh of every 15 minutes a home feed costs the place
+// lookup and the radar site once, the reports at each refresh and the
+// forecast once an hour: at most 12 requests in any hour. Its advisories
+// cost one request at each refresh, its almanac the climate and the
+// precipitation to date once a day.
 TEST_F(Live_answers, AHomeAtTheDefaultIntervalStaysWithinTwelveRequestsAnHour) {
-    int before = 0;
+    int before = 0, advisories_before = 0;
     for (int hour = 0; hour < 3; ++hour) {
         for (int quarter = 0; quarter < 4; ++quarter) {
             ASSERT_EQ(Home().status, 200);
             Ask("auto/tessaly/85377", "Warning=1");  // the advisories, asked at each refresh
             Wait_minutes(15);
         }
-        EXPECT_LE(upstream_.Total() - before, 12) << "hour " << hour;
-        before = upstream_.Total();
+        EXPECT_LE(upstream_.Feed_total() - before, 12) << "hour " << hour;
+        EXPECT_EQ(upstream_.Count("alerts") - advisories_before, 4) << "hour " << hour;
+        before = upstream_.Feed_total();
+        advisories_before = upstream_.Count("alerts");
     }
     EXPECT_EQ(upstream_.Count("geocoding"), 1);
     EXPECT_EQ(upstream_.Count("points"), 1);
     EXPECT_EQ(upstream_.Count("forecast"), 3);
     EXPECT_EQ(upstream_.Count("reports"), 12);
+    // The climate (the archive since 1940), the precipitation's past days
+    // and the year's days before them: once for the day.
+    EXPECT_EQ(upstream_.Count("almanac"), 3);
 }
 
 TEST_F(Live_answers, EachSourcesAnswerIsKeptForItsAge) {
     Home();
-    EXPECT_EQ(upstream_.Total(), 4);
+    EXPECT_EQ(upstream_.Feed_total(), 4);
     Wait_minutes(9);
     Home();
-    EXPECT_EQ(upstream_.Total(), 4) << "every answer still fresh";
+    EXPECT_EQ(upstream_.Feed_total(), 4) << "every answer still fresh";
     Wait_minutes(2);
     Home();
     EXPECT_EQ(upstream_.Count("reports"), 2) << "reports older than 10 minutes";
@@ -308,9 +361,9 @@ TEST_F(Live_answers, AddressValuesCannotChangeTheSourcesAddresses) {
 }
 
 TEST_F(Live_answers, OtherAddressesAreNotFound) {
-    for (const char* path : {"", "autoasp/downloads/upgrade.html", "data/640x480/2xradarsw.gif"})
+    for (const char* path : {"favicon.ico", "cgi-bin/other", "data/640x480/2xus_zz.gif", "Nimbrel/other.gif",
+                             "autoasp/tessaly/other.php"})
         EXPECT_EQ(Ask(path, "").status, 404) << path;
-    EXPECT_EQ(Ask("auto/tessaly/85377", "Warning=1").status, 404);
     EXPECT_EQ(upstream_.Total(), 0);
 }
 

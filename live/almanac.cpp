@@ -1,0 +1,204 @@
+#include "live/almanac.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "live/json_read.h"
+
+namespace nimbrel_live {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr const char* kClimateHeader = "nimbrel climate 1";
+
+std::vector<Reading> values_of(const Json& daily, const char* key, std::size_t days) {
+    std::vector<Reading> values(days);
+    const Json& list = member(daily, key);
+    if (!list.is_array()) return values;
+    for (std::size_t i = 0; i < days && i < list.size(); ++i) values[i] = number_of(list[i]);
+    return values;
+}
+
+// The value of `day` (days since 1970) in the series, none outside it.
+Reading at_day(const std::vector<Reading>& values, long first_day, long day) {
+    const long i = day - first_day;
+    if (i < 0 || i >= static_cast<long>(values.size())) return std::nullopt;
+    return values[static_cast<std::size_t>(i)];
+}
+
+bool has_day(const Daily_series& s, long day) { return day >= s.first_day && day <= s.last_day(); }
+
+long date_in_year(int year, int month, int day) {
+    if (month == 2 && day == 29 && !is_leap_year(year)) day = 28;
+    return days_from_civil(year, month, day);
+}
+
+// The month and day of a calendar index.
+std::pair<int, int> calendar_date(int index) {
+    const Civil_date d = civil_from_days(days_from_civil(2000, 1, 1) + index);
+    return {d.month, d.day};
+}
+
+std::string number_text(const Reading& value, int decimals) { return feed_number(value, decimals); }
+
+std::string whole_degrees(double fahrenheit) { return feed_number(std::round(fahrenheit), 0); }
+
+Reading read_value(std::string_view word) {
+    if (word == "NA") return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool read_int(std::string_view word, int& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+std::vector<std::string_view> split(std::string_view text, char by) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t at = text.find(by);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) break;
+        text.remove_prefix(at + 1);
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::optional<Daily_series> read_daily_series(std::string_view json) {
+    const Json document = parse_json(json);
+    const Json& daily = member(document, "daily");
+    const Json& times = member(daily, "time");
+    if (!times.is_array() || times.empty()) return std::nullopt;
+    Daily_series s;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const auto text = text_of(times[i]);
+        const auto date = text ? read_date(*text) : std::nullopt;
+        if (!date) return std::nullopt;
+        const long day = days_of(*date);
+        if (i == 0) s.first_day = day;
+        else if (day != s.first_day + static_cast<long>(i)) return std::nullopt;
+    }
+    s.high_c = values_of(daily, "temperature_2m_max", times.size());
+    s.low_c = values_of(daily, "temperature_2m_min", times.size());
+    s.precip_mm = values_of(daily, "precipitation_sum", times.size());
+    return s;
+}
+
+int calendar_index(int month, int day) {
+    return static_cast<int>(days_from_civil(2000, month, day) - days_from_civil(2000, 1, 1));
+}
+
+Climate climate_of(const Daily_series& s, int made_in, const Climate_rules& rules) {
+    Climate climate;
+    climate.made_in = made_in;
+    const int first_year = civil_from_days(s.first_day).year, last_year = civil_from_days(s.last_day()).year;
+    for (int index = 0; index < kCalendarDays; ++index) {
+        const auto [month, day] = calendar_date(index);
+        Climate_day& c = climate.days[static_cast<std::size_t>(index)];
+        double high_sum = 0, low_sum = 0;
+        int highs = 0, lows = 0;
+        for (int year = rules.normals_from; year <= rules.normals_to; ++year) {
+            const long centre = date_in_year(year, month, day);
+            for (long d = centre - rules.window_days; d <= centre + rules.window_days; ++d) {
+                if (auto v = at_day(s.high_c, s.first_day, d)) high_sum += *v, ++highs;
+                if (auto v = at_day(s.low_c, s.first_day, d)) low_sum += *v, ++lows;
+            }
+        }
+        if (highs >= rules.fewest_values && highs > 0) c.normal_high_f = fahrenheit_from_celsius(high_sum / highs);
+        if (lows >= rules.fewest_values && lows > 0) c.normal_low_f = fahrenheit_from_celsius(low_sum / lows);
+        for (int year = first_year; year <= last_year; ++year) {
+            if (month == 2 && day == 29 && !is_leap_year(year)) continue;
+            const long date = days_from_civil(year, month, day);
+            if (auto v = at_day(s.high_c, s.first_day, date); v && (!c.record_high_f || *v >= *c.record_high_f)) {
+                c.record_high_f = *v;
+                c.record_high_year = year;
+            }
+            if (auto v = at_day(s.low_c, s.first_day, date); v && (!c.record_low_f || *v <= *c.record_low_f)) {
+                c.record_low_f = *v;
+                c.record_low_year = year;
+            }
+        }
+        c.record_high_f = converted(c.record_high_f, fahrenheit_from_celsius);
+        c.record_low_f = converted(c.record_low_f, fahrenheit_from_celsius);
+    }
+    return climate;
+}
+
+Precipitation precipitation_to_date(const Daily_series& recent, const Daily_series* older, Civil_date today) {
+    const long yesterday = days_of(today) - 1;
+    const auto sum_from = [&](long first) -> Reading {
+        double total = 0;
+        for (long d = first; d <= yesterday; ++d) {
+            Reading v = has_day(recent, d) ? at_day(recent.precip_mm, recent.first_day, d) : Reading();
+            if (!v && older) v = at_day(older->precip_mm, older->first_day, d);
+            if (!v) return std::nullopt;
+            total += *v;
+        }
+        return total / kMillimetresPerInch;
+    };
+    Precipitation p;
+    p.month_in = sum_from(days_from_civil(today.year, today.month, 1));
+    p.year_in = sum_from(days_from_civil(today.year, 1, 1));
+    return p;
+}
+
+std::vector<std::string> almanac_lines(const Climate_day& c, const Precipitation& p) {
+    if (!c.complete()) return {};
+    const auto precipitation = [](const Reading& inches) { return inches ? number_text(inches, 2) : "NA"; };
+    return {
+        "AverageHigh:" + whole_degrees(*c.normal_high_f),
+        "AverageLow:" + whole_degrees(*c.normal_low_f),
+        "RecordHigh:" + whole_degrees(*c.record_high_f),
+        "RecordHighYear:" + std::to_string(c.record_high_year),
+        "RecordLow:" + whole_degrees(*c.record_low_f),
+        "RecordLowYear:" + std::to_string(c.record_low_year),
+        "MonthToDatePrecip:" + precipitation(p.month_in),
+        "YearToDatePrecip:" + precipitation(p.year_in),
+    };
+}
+
+std::string climate_file_text(const Climate& climate) {
+    std::string out = std::string(kClimateHeader) + "\nmade " + std::to_string(climate.made_in) + "\n";
+    for (int index = 0; index < kCalendarDays; ++index) {
+        const Climate_day& c = climate.days[static_cast<std::size_t>(index)];
+        const auto [month, day] = calendar_date(index);
+        char date[8];
+        std::snprintf(date, sizeof date, "%02d%02d", month % 100, day % 100);
+        const auto value = [](const Reading& v) { return v ? number_text(v, 2) : std::string("NA"); };
+        out += std::string(date) + " " + value(c.normal_high_f) + " " + value(c.normal_low_f) + " " +
+               value(c.record_high_f) + " " + std::to_string(c.record_high_year) + " " + value(c.record_low_f) +
+               " " + std::to_string(c.record_low_year) + "\n";
+    }
+    return out;
+}
+
+std::optional<Climate> read_climate_file(std::string_view text) {
+    const std::vector<std::string_view> lines = split(text, '\n');
+    if (lines.size() < 2 + kCalendarDays || lines[0] != kClimateHeader || lines[1].substr(0, 5) != "made ")
+        return std::nullopt;
+    Climate climate;
+    if (!read_int(lines[1].substr(5), climate.made_in)) return std::nullopt;
+    for (int index = 0; index < kCalendarDays; ++index) {
+        const std::vector<std::string_view> words = split(lines[2 + static_cast<std::size_t>(index)], ' ');
+        const auto [month, day] = calendar_date(index);
+        char date[8];
+        std::snprintf(date, sizeof date, "%02d%02d", month % 100, day % 100);
+        if (words.size() != 7 || words[0] != date) return std::nullopt;
+        Climate_day& c = climate.days[static_cast<std::size_t>(index)];
+        c.normal_high_f = read_value(words[1]);
+        c.normal_low_f = read_value(words[2]);
+        c.record_high_f = read_value(words[3]);
+        c.record_low_f = read_value(words[5]);
+        if (!read_int(words[4], c.record_high_year) || !read_int(words[6], c.record_low_year)) return std::nullopt;
+    }
+    return climate;
+}
+
+}  // namespace nimbrel_live
