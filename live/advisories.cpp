@@ -12,8 +12,8 @@ namespace nimbrel_live {
 
 namespace {
 
-// Events the program's advisory table knows by name, and the names the
-// National Weather Service gives the same products today.
+// Events the program's advisory table knows by name (its descriptions), and
+// the names the National Weather Service gives the same products today.
 struct Named_type {
     const char* event;
     Advisory_type type;
@@ -38,6 +38,15 @@ constexpr Named_type kNamedTypes[] = {
     {"flood statement", {"WAT", 3}},
     {"heat advisory", {"HEA", 2}},
     {"fire weather advisory", {"FIR", 2}},
+    {"small hail", {"HAI", 2}},
+    {"big hail", {"BIG", 2}},
+    {"lightning", {"LIG", 4}},
+    {"deaths or injuries", {"KIL", 4}},
+    {"heavy snow", {"SNO", 3}},
+    {"tornado", {"TTT", 4}},
+    {"flooding", {"FFF", 4}},
+    {"wind damage", {"WWW", 4}},
+    {"flood watch / flood statement", {"WAT", 3}},
     {"record report", {"REC", 1}},
 };
 

@@ -45,12 +45,15 @@ std::string number_text(const Reading& value, int decimals) { return feed_number
 
 std::string whole_degrees(double fahrenheit) { return feed_number(std::round(fahrenheit), 0); }
 
-Reading read_value(std::string_view word) {
-    if (word == "NA") return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+// "NA" (none) or a number; false for anything else.
+bool read_value(std::string_view word, Reading& value) {
+    value.reset();
+    if (word == "NA") return true;
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) return false;
+    value = number;
+    return true;
 }
 
 bool read_int(std::string_view word, int& value) {
@@ -192,11 +195,10 @@ std::optional<Climate> read_climate_file(std::string_view text) {
         std::snprintf(date, sizeof date, "%02d%02d", month % 100, day % 100);
         if (words.size() != 7 || words[0] != date) return std::nullopt;
         Climate_day& c = climate.days[static_cast<std::size_t>(index)];
-        c.normal_high_f = read_value(words[1]);
-        c.normal_low_f = read_value(words[2]);
-        c.record_high_f = read_value(words[3]);
-        c.record_low_f = read_value(words[5]);
-        if (!read_int(words[4], c.record_high_year) || !read_int(words[6], c.record_low_year)) return std::nullopt;
+        if (!read_value(words[1], c.normal_high_f) || !read_value(words[2], c.normal_low_f) ||
+            !read_value(words[3], c.record_high_f) || !read_value(words[5], c.record_low_f) ||
+            !read_int(words[4], c.record_high_year) || !read_int(words[6], c.record_low_year))
+            return std::nullopt;
     }
     return climate;
 }

@@ -155,17 +155,17 @@ std::string search_list(const std::vector<GeoResult>& places) {
         if (!seen.insert(key).second) alike.insert(key);
     }
     std::string out = "RESULTS=list\n";
-    for (std::size_t n = 0; n < places.size(); ++n) {
-        const GeoResult& r = places[n];
+    int n = 0;  // the place's number: its position in the list window
+    for (const GeoResult& r : places) {
         const Place p = place_of(r);
         const std::string state = state_code(r);
         const bool us = p.in_us() && !state.empty();
         std::string shown = shown_name(r);
         if (alike.count(list_word(shown) + "|" + state + "|" + r.country_code) && !r.admin2.empty())
             shown += ", " + r.admin2;
-        const std::string db = "DB." + std::to_string(n) + ".";
         const std::string word = us ? list_word(r.name) : place_word(r.name, r.country_code);
-        if (word.empty()) continue;
+        if (word.empty()) continue;  // no letter the address could name it by
+        const std::string db = "DB." + std::to_string(n++) + ".";
         out += db + "city.underscore=" + list_word(shown) + "\n";
         out += db + "city=" + list_word(r.name) + "\n";
         if (us) out += db + "state=" + state + "\n";

@@ -12,7 +12,12 @@
 #include <mutex>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "feed/feed_lines.h"
 #include "live/live_weather.h"
+#include "store/favourite_feed.h"
 #include "live/source.h"
 #include "metar_test_support.h"
 
@@ -83,6 +88,9 @@ public:
                     return Ok(Recorded(std::string("geocoding/") + zip + "@us.json"));
             return Ok("{\"generationtime_ms\": 0.2}");
         }
+        if (source == "reports" && url.find("ids=") != std::string::npos) return Ok(Reports_of(url));
+        if (source == "reports" && url.find("bbox=52") != std::string::npos)
+            return Ok(Recorded("reports/alderwick_cross.json"));
         if (source == "reports")
             return Ok(Recorded(url.find("bbox=39") != std::string::npos ? "reports/alder_creek.json"
                                                                         : "reports/copper_mesa.json"));
@@ -115,6 +123,21 @@ public:
     std::string Last() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return urls_.empty() ? "" : urls_.back();
+    }
+
+    // The recorded reports of the ids an address asks for ("ids=A%2CB").
+    static std::string Reports_of(const std::string& url) {
+        std::string ids = url.substr(url.find("ids=") + 4);
+        ids = ids.substr(0, ids.find('&'));
+        for (std::size_t at = ids.find("%2C"); at != std::string::npos; at = ids.find("%2C")) ids.replace(at, 3, ",");
+        nlohmann::json found = nlohmann::json::array();
+        for (const char* place : {"copper_mesa", "port_alder", "alderwick_cross"}) {
+            for (const auto& report : nlohmann::json::parse(Recorded(std::string("reports/") + place + ".json"))) {
+                const std::string id = report.value("icaoId", "");
+                if (("," + ids + ",").find("," + id + ",") != std::string::npos) found.push_back(report);
+            }
+        }
+        return found.dump();
     }
 
     static std::string Source_of(const std::string& url) {
@@ -346,6 +369,74 @@ TEST_F(Live_answers, FavouritesStationAnswers) {
     EXPECT_EQ(personal.body,
               "StationID:KAZ0A123\nTempF:N/A\nDewpointF:N/A\nHumidity:N/A\nWindDir:N/A\nWindMPH:N/A\n"
               "WindGustMPH:N/A\nPressureIn:N/A\nPrecipRate:N/A\n");
+}
+
+// Every favourite address form of the program, as its favourites' reader
+// takes the answer: an airport by its id wherever the home was, a personal
+// station (no public source) with its readings missing, an airport abroad
+// (the address names no station) as the place's own airport.
+TEST_F(Live_answers, EveryFavouriteAddressForm) {
+    const struct {
+        const char* path;
+        const char* query;
+        const char* id;
+        bool readings;
+    } cases[] = {
+        {"auto/tessaly/85377", "METAR=1&STATION=KSQW", "KSQW", true},
+        {"auto/tessaly/85377", "METAR=1&STATION=KPAQ", "KPAQ", true},  // an airport far from this home
+        {"auto/tessaly/85377", "PWS=1&PWSSTATION=KAZCAREF12", "KAZCAREF12", false},
+        {"auto/tessaly/AZ/Copper_Mesa.html", "METAR=1&STATION=KCMZ", "KCMZ", true},
+        {"auto/tessaly/AZ/Copper_Mesa.html", "PWS=1&PWSSTATION=MCMZ4", "MCMZ4", false},
+        {"auto/tessaly/global/stations/EGWX.html", "METAR=1", "EGWX", true},
+        {"auto/tessaly/global/stations/EGWX.html", "PWS=1&PWSSTATION=IALDERW3", "IALDERW3", false},
+    };
+    for (const auto& c : cases) {
+        const auto answer = Ask(c.path, c.query);
+        ASSERT_EQ(answer.status, 200) << c.path << "?" << c.query << "\n" << answer.body;
+        const std::string address = std::string("http://127.0.0.1:8470/") + c.path + "?" + c.query;
+        StationData record{};
+        Feed_text_lines lines(answer.body);
+        Read_favourite_feed(lines, address, record);
+        EXPECT_EQ(record.id, c.id) << c.path << "?" << c.query;
+        const std::string summary = Summary_for(record).text.str();
+        const bool any_number = summary.find_first_of("0123456789") != std::string::npos;
+        if (c.readings) {
+            EXPECT_NE(record.temp_f, Missing_value) << c.id;
+            EXPECT_TRUE(any_number) << c.id << ": " << summary;
+            EXPECT_EQ(answer.body.find("Station:", 1), std::string::npos) << "one block\n" << answer.body;
+        } else {
+            // Every reading shows "---", on grey.
+            EXPECT_EQ(record.temp_f, Missing_value) << c.id;
+            EXPECT_FALSE(any_number) << c.id << ": " << summary;
+            EXPECT_EQ(Summary_for(record).colour, Favourite_grey) << c.id;
+        }
+    }
+}
+
+// The program asks for its eight favourites at once: those the home's box
+// brought are answered without a request, the others in one request of
+// their ids.
+TEST_F(Live_answers, FavouritesAreAskedTogether) {
+    ASSERT_EQ(Home().status, 200);
+    const int before = upstream_.Count("reports");
+    const char* ids[] = {"KCMZ", "KSQW", "KPNJ", "KPAQ", "KHBY", "EGWX", "EGHX", "KZZZ"};
+    std::vector<std::thread> asking;
+    std::vector<int> statuses(8);
+    for (int i = 0; i < 8; ++i)
+        asking.emplace_back([&, i] {
+            statuses[i] = Ask("auto/tessaly/85377", std::string("METAR=1&STATION=") + ids[i]).status;
+        });
+    for (std::thread& t : asking) t.join();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(statuses[i], 200) << ids[i];
+    EXPECT_EQ(statuses[7], 404) << "no report of this id";
+    EXPECT_EQ(upstream_.Count("reports") - before, 1);
+    const std::string asked = upstream_.Last();
+    for (const char* id : {"KPAQ", "KHBY", "EGWX", "EGHX", "KZZZ"}) EXPECT_NE(asked.find(id), std::string::npos) << id;
+    for (const char* id : {"KCMZ", "KSQW", "KPNJ"}) EXPECT_EQ(asked.find(id), std::string::npos) << id;
+    // Again within ten minutes: kept.
+    Wait_minutes(5);
+    EXPECT_EQ(Ask("auto/tessaly/85377", "METAR=1&STATION=KPAQ").status, 200);
+    EXPECT_EQ(upstream_.Count("reports") - before, 1);
 }
 
 // Values from the address go into the sources' addresses encoded: no city
