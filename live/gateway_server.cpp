@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include "service/shared/connection_server.h"
+#include "service/shared/stop_signal.h"
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -26,15 +29,17 @@ std::string status_text(const RequestCounts& c) {
 }
 
 struct GatewayServer::Impl {
-    explicit Impl(LiveWeather& w) : weather(w) {}
+    explicit Impl(LiveWeather& w) : weather(w), server(stop) {}
     LiveWeather& weather;
-    httplib::Server server;
+    nimbrel_service::StopSignal stop;
+    // One answer a connection; an answer can end in a reset.
+    nimbrel_service::ConnectionServer server;
     std::thread serving;
     int port = 0;
 };
 
 GatewayServer::GatewayServer(LiveWeather& weather) : impl_(std::make_unique<Impl>(weather)) {
-    httplib::Server& server = impl_->server;
+    nimbrel_service::ConnectionServer& server = impl_->server;
     server.new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string path = request.path.empty() ? std::string() : request.path.substr(1);
@@ -46,10 +51,9 @@ GatewayServer::GatewayServer(LiveWeather& weather) : impl_(std::make_unique<Impl
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
         if (answer.cut_short) {
-            // The head announces a body that never comes: the connection
-            // closes, and the program counts no answer.
-            response.set_content_provider(std::max<std::size_t>(answer.body.size(), 1), answer.content_type,
-                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            // Nothing is sent and the connection is reset: the program counts
+            // no answer and keeps what it had.
+            nimbrel_service::ConnectionServer::reset_current_connection();
             return;
         }
         response.set_content(std::move(answer.body), answer.content_type);
@@ -63,7 +67,8 @@ GatewayServer::GatewayServer(LiveWeather& weather) : impl_(std::make_unique<Impl
 GatewayServer::~GatewayServer() { stop(); }
 
 bool GatewayServer::start(int port) {
-    httplib::Server& server = impl_->server;
+    nimbrel_service::ConnectionServer& server = impl_->server;
+    impl_->stop.reset();
     const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
                                 : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) return false;
@@ -76,6 +81,7 @@ bool GatewayServer::start(int port) {
 int GatewayServer::port() const { return impl_->port; }
 
 void GatewayServer::stop() {
+    impl_->stop.raise();
     impl_->server.stop();
     if (impl_->serving.joinable()) impl_->serving.join();
 }

@@ -54,10 +54,10 @@ Answer unavailable() {
 
 Answer unknown_place() { return nimbrel_service::html_answer(unknown_place_page(), 404); }
 
-// The head of an answer whose body never comes: the program counts no answer
-// at all and keeps what it had.
+// No answer: the connection is reset, so the program counts no answer and
+// keeps what it had.
 Answer cut_short() {
-    Answer a = nimbrel_service::text_answer("Live weather sources unavailable\n", 200);
+    Answer a = nimbrel_service::text_answer("", 200);
     a.cut_short = true;
     return a;
 }

@@ -5,7 +5,7 @@
 #include <random>
 #include <utility>
 
-#include "service/connection_server.h"
+#include "service/shared/connection_server.h"
 
 namespace nimbrel_service {
 

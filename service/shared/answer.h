@@ -11,9 +11,9 @@ struct Answer {
     std::string body;
     // Sent as the Location header (a redirect), when not empty.
     std::string location;
-    // The head is sent and the connection closed before the body: the client
-    // counts no answer at all and keeps what it had (the live gateway's
-    // advisories, when nothing young enough is known).
+    // No answer at all: the connection is reset instead. The client counts
+    // no answer and keeps what it had (the live gateway's advisories, when
+    // nothing young enough is known).
     bool cut_short = false;
 };
 
