@@ -13,14 +13,6 @@ namespace {
 constexpr double kMillimetresPerInch = 25.4;
 constexpr const char* kClimateHeader = "nimbrel climate 1";
 
-std::vector<Reading> values_of(const Json& daily, const char* key, std::size_t days) {
-    std::vector<Reading> values(days);
-    const Json& list = member(daily, key);
-    if (!list.is_array()) return values;
-    for (std::size_t i = 0; i < days && i < list.size(); ++i) values[i] = number_of(list[i]);
-    return values;
-}
-
 // The value of `day` (days since 1970) in the series, none outside it.
 Reading at_day(const std::vector<Reading>& values, long first_day, long day) {
     const long i = day - first_day;
@@ -72,25 +64,110 @@ std::vector<std::string_view> split(std::string_view text, char by) {
     return parts;
 }
 
+// Reads the "daily" object's arrays as the text goes by, without building
+// the document: the archive's answer for eighty-odd years is large, and its
+// document would take many times its size.
+class Daily_reader final : public nlohmann::json_sax<Json> {
+public:
+    std::vector<std::string> times;  // "" where a time is no text
+    std::vector<Reading> highs, lows, rain;
+    bool has_times = false, has_daily = false;
+
+    bool null() override { return value(Reading(), std::string()); }
+    bool boolean(bool) override { return value(Reading(), std::string()); }
+    bool number_integer(number_integer_t v) override { return value(static_cast<double>(v), std::string()); }
+    bool number_unsigned(number_unsigned_t v) override { return value(static_cast<double>(v), std::string()); }
+    bool number_float(number_float_t v, const string_t&) override {
+        return value(std::isfinite(v) ? Reading(v) : Reading(), std::string());
+    }
+    bool string(string_t& v) override { return value(Reading(), v); }
+    bool binary(binary_t&) override { return value(Reading(), std::string()); }
+    bool start_object(std::size_t) override {
+        if (depth_ == 1 && key_ == "daily") {
+            has_daily = true;
+            in_daily_ = true;
+        }
+        return open(false);
+    }
+    bool end_object() override {
+        if (depth_ == 2) in_daily_ = false;
+        return close();
+    }
+    bool start_array(std::size_t) override {
+        if (in_daily_ && depth_ == 2) {
+            array_ = key_;
+            if (array_ == "time") {
+                has_times = true;
+                times.clear();
+            } else if (target()) {
+                target()->clear();
+            }
+        }
+        return open(true);
+    }
+    bool end_array() override {
+        if (depth_ == 3) array_.clear();
+        return close();
+    }
+    bool key(string_t& k) override {
+        key_ = k;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    std::vector<Reading>* target() {
+        if (array_ == "temperature_2m_max") return &highs;
+        if (array_ == "temperature_2m_min") return &lows;
+        if (array_ == "precipitation_sum") return &rain;
+        return nullptr;
+    }
+    // A value, or a whole object or array, standing as one entry of an array.
+    bool value(const Reading& number, const std::string& text) {
+        if (depth_ != 3 || array_.empty()) return true;
+        if (array_ == "time") times.push_back(text);
+        else if (auto* values = target()) values->push_back(number);
+        return true;
+    }
+    bool open(bool) {
+        if (depth_ == 3 && !array_.empty()) value(Reading(), std::string());
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool in_daily_ = false;
+    std::string key_, array_;
+};
+
+std::vector<Reading> sized(std::vector<Reading> values, std::size_t days) {
+    values.resize(days);
+    return values;
+}
+
 }  // namespace
 
 std::optional<Daily_series> read_daily_series(std::string_view json) {
-    const Json document = parse_json(json);
-    const Json& daily = member(document, "daily");
-    const Json& times = member(daily, "time");
-    if (!times.is_array() || times.empty()) return std::nullopt;
+    Daily_reader reader;
+    if (!Json::sax_parse(json.begin(), json.end(), &reader) || !reader.has_daily || !reader.has_times ||
+        reader.times.empty())
+        return std::nullopt;
     Daily_series s;
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        const auto text = text_of(times[i]);
-        const auto date = text ? read_date(*text) : std::nullopt;
+    for (std::size_t i = 0; i < reader.times.size(); ++i) {
+        const auto date = read_date(reader.times[i]);
         if (!date) return std::nullopt;
         const long day = days_of(*date);
         if (i == 0) s.first_day = day;
         else if (day != s.first_day + static_cast<long>(i)) return std::nullopt;
     }
-    s.high_c = values_of(daily, "temperature_2m_max", times.size());
-    s.low_c = values_of(daily, "temperature_2m_min", times.size());
-    s.precip_mm = values_of(daily, "precipitation_sum", times.size());
+    const std::size_t days = reader.times.size();
+    s.high_c = sized(std::move(reader.highs), days);
+    s.low_c = sized(std::move(reader.lows), days);
+    s.precip_mm = sized(std::move(reader.rain), days);
     return s;
 }
 

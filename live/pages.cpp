@@ -48,6 +48,7 @@ constexpr Fixed_link kFixedLinks[] = {
     {"radar/map.asp", "https://radar.weather.gov/"},
     {"radar/help.asp", "Nimbrel/radar_help.html"},
     {"autoasp/tessaly/NimbrelFAQ.asp", "Nimbrel/help.html"},
+    {"about/faq/international_cities.asp", "Nimbrel/help.html"},
     {"inwestpa.html", "Nimbrel/about.html"},
     {"weatherstation/WXDailyHistory.asp", "Nimbrel/personal_stations.html"},
     {"sky/ShowSky.asp", "Nimbrel/sky.html"},

@@ -50,7 +50,7 @@ std::string not_available_page(const std::string& what);
 //   US/Region/.../Temperature.html, radar/map.asp, radar/help.asp,
 //   history/airport/<ID>/.../DailyHistory.html, weatherstation/WXDailyHistory.asp,
 //   sky/ShowSky.asp, maps/map.adp (latitude, longitude), autoasp/tessaly/NimbrelFAQ.asp,
-//   inwestpa.html
+//   about/faq/international_cities.asp, inwestpa.html
 // Nothing for other paths (a place's forecast page is the gateway's to
 // answer: it knows the place).
 std::optional<std::string> link_target(std::string_view path, const nimbrel_service::QueryParams& params);

@@ -439,6 +439,36 @@ TEST_F(Live_answers, FavouritesAreAskedTogether) {
     EXPECT_EQ(upstream_.Count("reports") - before, 1);
 }
 
+// A home at the default interval with eight favourites: four airports in the
+// home's box cost nothing of their own, the four far away one request of
+// their ids at each refresh. In every hour after the first: the home feed's
+// reports and forecast, the advisories, and those ids.
+TEST_F(Live_answers, AHomeWithEightFavouritesAtTheDefaultInterval) {
+    const char* ids[] = {"KCMZ", "KSQW", "KPNJ", "KFAR", "KPAQ", "KHBY", "EGWX", "EGHX"};
+    std::vector<int> per_hour;
+    int before = 0;
+    for (int hour = 0; hour < 3; ++hour) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            ASSERT_EQ(Home().status, 200);
+            Ask("auto/tessaly/85377", "Warning=1");
+            std::vector<std::thread> asking;
+            for (const char* id : ids)
+                asking.emplace_back([this, id] { Ask("auto/tessaly/85377", std::string("METAR=1&STATION=") + id); });
+            for (std::thread& t : asking) t.join();
+            const std::string asked = upstream_.Last();
+            EXPECT_NE(asked.find("ids="), std::string::npos) << asked;
+            for (const char* far : {"KPAQ", "KHBY", "EGWX", "EGHX"}) EXPECT_NE(asked.find(far), std::string::npos);
+            Wait_minutes(15);
+        }
+        per_hour.push_back(upstream_.Total() - before);
+        before = upstream_.Total();
+    }
+    EXPECT_EQ(upstream_.Count("reports"), 3 * 8) << "a box and the far ids at each refresh";
+    EXPECT_EQ(upstream_.Count("alerts"), 3 * 4);
+    // The place, its radar site and its almanac once; the forecast hourly.
+    EXPECT_EQ(per_hour, (std::vector<int>{8 + 4 + 1 + 1 + 1 + 3, 8 + 4 + 1, 8 + 4 + 1}));
+}
+
 // Values from the address go into the sources' addresses encoded: no city
 // name adds a parameter or changes the path.
 TEST_F(Live_answers, AddressValuesCannotChangeTheSourcesAddresses) {

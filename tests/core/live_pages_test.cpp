@@ -173,6 +173,8 @@ TEST_F(Live_links, EveryLinkOfTheProgramLeadsToAPageThatIsThere) {
     // A personal station's page, and the street map of a station.
     in.station_id = "KAZCAREF12";
     EXPECT_EQ(Leads_to(Service_link_address(Service_link::Station, in)), Base + "/Nimbrel/personal_stations.html");
+    // The station list's help on places abroad.
+    EXPECT_EQ(Leads_to(Base + "/about/faq/international_cities.asp"), Base + "/Nimbrel/help.html");
     EXPECT_EQ(Leads_to(Street_map_address(Base, 33.7533f, -111.9804f)),
               "https://www.openstreetmap.org/?mlat=33.7533&mlon=-111.9804#map=12/33.7533/-111.9804");
 }
