@@ -1,6 +1,7 @@
-// The gateway's HTTP server: cpp-httplib on 127.0.0.1 only, every GET
-// answered by the live weather, plus "_gateway/status" with the requests
-// sent to each source so far.
+// The gateway's HTTP server: cpp-httplib on 127.0.0.1 only, one answer a
+// connection, every GET answered by the live weather (an answer cut short
+// is a connection reset), plus "_gateway/status" with the requests sent to
+// each source so far.
 #pragma once
 
 #include <memory>
