@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The live weather gateway's figures against the recorded sources on
-# loopback: its resident memory after answering the four recorded places, and
-# the time to answer a kept home feed (the budgets: under 20 MB, under 5 ms).
-# The upstream requests an hour at the default refresh interval are counted by
-# the core test Live_answers.AHomeAtTheDefaultIntervalStaysWithinTwelveRequestsAnHour.
+# loopback: its resident memory after answering the four recorded places
+# (their feeds with the almanac, worked out from eighty-odd years of daily
+# values, their advisories, a search, a radar picture), and the time to
+# answer a kept home feed (the budgets: under 20 MB, under 5 ms). The
+# upstream requests an hour at the default refresh interval are counted by
+# the core tests Live_answers.AHomeAtTheDefaultIntervalStaysWithinTwelveRequestsAnHour
+# and Live_answers.AHomeWithEightFavouritesAtTheDefaultInterval.
 #
 # usage: bench/live_gateway_figures.sh [build-dir]   (default: build; a release build)
 set -euo pipefail
@@ -22,7 +25,7 @@ trap cleanup EXIT
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/upstream" ] && break; sleep 0.1; done
 NIMBREL_LIVE_UPSTREAM="http://127.0.0.1:$(cat "$work/upstream")" \
-  "$build/nimbrel_gateway" --port-file "$work/gateway" >/dev/null &
+  "$build/nimbrel_gateway" --port-file "$work/gateway" --data-dir "$work" >/dev/null &
 gateway=$!
 pids+=("$gateway")
 for _ in $(seq 50); do [ -s "$work/gateway" ] && break; sleep 0.1; done
@@ -31,7 +34,14 @@ query='METAR=1&PWS=1&almanac=1&5DayFct=1&client='
 
 for path in 85377 WA/Port_Alder.html global/stations/EGWX.html 89442; do
   curl -sf -o /dev/null "$base/auto/tessaly/$path?$query"
+  curl -sf -o /dev/null "$base/auto/tessaly/$path?Warning=1"
 done
+sleep 3  # the almanacs, worked out on the gateway's own thread
+for path in 85377 WA/Port_Alder.html 89442; do
+  curl -sf -o /dev/null "$base/auto/tessaly/$path?$query"
+done
+curl -sf -o /dev/null "$base/cgi-bin/findweather/getForecast?brand=tessaly&query=Alder"
+curl -sf -o /dev/null "$base/cgi-bin/radar/CRVNIDS?station=ATX&num=6"
 times=$(for _ in $(seq 200); do
   curl -s -o /dev/null -w '%{time_total}\n' "$base/auto/tessaly/85377?$query"
 done | sort -n)

@@ -54,6 +54,12 @@ public:
         return std::nullopt;
     }
 
+    // Forgets what is kept for `key` (an answer too large to keep).
+    void forget(const std::string& key) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        entries_.erase(key);
+    }
+
 private:
     struct Entry {
         std::mutex asking;

@@ -26,11 +26,22 @@ unsigned next_character(std::string_view text, std::size_t& at) {
     return code;
 }
 
+// The letters of Latin Extended-A (U+0100 to U+017F) without their marks,
+// so a Polish L with stroke is written "L" rather than "?".
+constexpr char kExtendedA[] =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(sizeof kExtendedA == 0x80 + 1, "one letter per character");
+
+char single_byte(unsigned code) {
+    if (code >= 0x100 && code < 0x180) return kExtendedA[code - 0x100];
+    if (code > 0xFF) return '?';
+    return static_cast<char>(code);
+}
+
 char feed_character(unsigned code) {
     if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0)) return ' ';
     if (code == ':' || code == '=') return ' ';
-    if (code > 0xFF) return '?';
-    return static_cast<char>(code);
+    return single_byte(code);
 }
 
 bool is_alphanumeric(char c) {
@@ -60,6 +71,16 @@ std::string feed_text(std::string_view text, std::size_t most) {
         out.push_back(c);
     }
     if (holds_page_phrase(out)) return {};
+    return out;
+}
+
+std::string latin1_line(std::string_view text, std::size_t most) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size() && out.size() < most;) {
+        const unsigned code = next_character(text, at);
+        if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0)) out.push_back(' ');
+        else out.push_back(single_byte(code));
+    }
     return out;
 }
 

@@ -16,6 +16,10 @@ namespace nimbrel_live {
 // the phrases the program reads as an error page gives an empty text.
 std::string feed_text(std::string_view text, std::size_t most = 60);
 
+// UTF-8 `text` as one line of single-byte text (as feed_text), control characters as blanks, cut to `most` bytes; for
+// free text such as an advisory's, where colons and equals signs are words.
+std::string latin1_line(std::string_view text, std::size_t most);
+
 // A station id as the feed may carry it: letters and digits only, at most
 // `most` of them; anything else in `text` is left out.
 std::string station_id(std::string_view text, std::size_t most = 12);

@@ -1,6 +1,7 @@
-// The gateway's HTTP server: cpp-httplib on 127.0.0.1 only, every GET
-// answered by the live weather, plus "_gateway/status" with the requests
-// sent to each source so far.
+// The gateway's HTTP server: cpp-httplib on 127.0.0.1 only, one answer a
+// connection, every GET answered by the live weather (an answer cut short
+// is a connection reset), plus "_gateway/status" with the requests sent to
+// each source so far.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The status page's text: "geocoding N\nreports N\nforecast N\npoints N\ntotal N\n".
+// The status page's text: "geocoding N\nreports N\nforecast N\npoints N\n
+// alerts N\nalmanac N\npictures N\ntotal N\n".
 std::string status_text(const RequestCounts& counts);
 
 }  // namespace nimbrel_live

@@ -29,6 +29,9 @@ GatewaySettings settings_from_environment(const std::function<const char*(const 
         {"NIMBREL_LIVE_FORECAST_URL", &s.forecast_base},
         {"NIMBREL_LIVE_REPORTS_URL", &s.reports_base},
         {"NIMBREL_LIVE_POINTS_URL", &s.points_base},
+        {"NIMBREL_LIVE_ALERTS_URL", &s.alerts_base},
+        {"NIMBREL_LIVE_ARCHIVE_URL", &s.archive_base},
+        {"NIMBREL_LIVE_PICTURES_URL", &s.pictures_base},
     };
     for (const auto& source : sources) {
         const char* own = variable(source.name);
@@ -37,6 +40,8 @@ GatewaySettings settings_from_environment(const std::function<const char*(const 
     }
     return s;
 }
+
+std::string gateway_version() { return NIMBREL_VERSION_TEXT; }
 
 std::string user_agent() {
     return std::string("Nimbrel/") + NIMBREL_VERSION_TEXT +

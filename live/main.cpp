@@ -4,9 +4,11 @@
 // its standard input ends, which happens when the program that started it
 // ends in any way).
 //
-//   nimbrel_gateway [--port N] [--port-file FILE] [--exit-with-stdin]
+//   nimbrel_gateway [--port N] [--port-file FILE] [--data-dir DIR] [--exit-with-stdin]
 //
-// --port 0 (the default) takes a free port. Once listening it prints
+// --port 0 (the default) takes a free port. --data-dir names the program's
+// data folder: the gateway keeps what it works out slowly (the almanac) in
+// its folder "live_cache" there; without it nothing is kept on disk. Once listening it prints
 // "Live weather gateway at http://127.0.0.1:PORT" on standard output.
 // Exit status: 0 stopped, 2 bad options, 3 the port cannot be had.
 #include <cerrno>
@@ -33,10 +35,12 @@ namespace {
 struct CommandLine {
     int port = 0;
     std::string port_file;
+    std::string data_dir;
     bool exit_with_stdin = false;
 };
 
-const char kUsage[] = "usage: nimbrel_gateway [--port N] [--port-file FILE] [--exit-with-stdin]\n";
+const char kUsage[] =
+    "usage: nimbrel_gateway [--port N] [--port-file FILE] [--data-dir DIR] [--exit-with-stdin]\n";
 
 std::optional<CommandLine> parse(int argc, char** argv) {
     CommandLine line;
@@ -55,6 +59,8 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             line.port = static_cast<int>(n);
         } else if (option == "--port-file") {
             line.port_file = value;
+        } else if (option == "--data-dir") {
+            line.data_dir = value;
         } else {
             return std::nullopt;
         }
@@ -105,13 +111,21 @@ int main(int argc, char** argv) {
     CurlSettings curl;
     curl.user_agent = user_agent();
     CurlUpstream upstream(curl);
-    LiveWeather weather(settings_from_environment([](const char* name) { return std::getenv(name); }),
-                        upstream);
+    // The archive and the pictures: answers of up to the program's picture
+    // limit, which take longer to come.
+    CurlSettings long_answers = curl;
+    long_answers.timeout = std::chrono::seconds(30);
+    long_answers.most_bytes = 32 * 1024 * 1024;
+    CurlUpstream bulk(long_answers);
+    GatewaySettings settings = settings_from_environment([](const char* name) { return std::getenv(name); });
+    if (!line->data_dir.empty()) settings.cache_folder = line->data_dir + "/live_cache";
+    LiveWeather weather(settings, upstream, {}, &bulk);
     GatewayServer server(weather);
     if (!server.start(line->port)) {
         std::cerr << "nimbrel_gateway: cannot listen on 127.0.0.1:" << line->port << "\n";
         return 3;
     }
+    weather.set_own_address("http://127.0.0.1:" + std::to_string(server.port()));
     if (!line->port_file.empty() && !write_port_file(line->port_file, server.port())) {
         std::cerr << "nimbrel_gateway: cannot write " << line->port_file << "\n";
         return 1;
@@ -120,9 +134,9 @@ int main(int argc, char** argv) {
     if (line->exit_with_stdin) std::thread(stop_when_stdin_ends).detach();
     int received = 0;
     sigwait(&stop_signals, &received);
-    // Nothing is kept on disk, so nothing needs closing: once the server has
-    // stopped taking requests the process ends without waiting for answers
-    // that still wait on a source.
+    // What is kept on disk is written whole and renamed, so nothing needs
+    // closing: once the server has stopped taking requests the process ends
+    // without waiting for answers that still wait on a source.
     server.stop();
     std::fflush(nullptr);
     std::_Exit(0);

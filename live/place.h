@@ -40,16 +40,33 @@ struct PlaceQuery {
 // code in the geocoding API within the US; a city with another two-letter
 // code as a place in that country; an international station of four
 // capitals and digits beginning with a capital ("EGLL") as an airport; any
-// other international station as a place name (underscores for blanks) in
-// the whole world. Station numbers of digits alone have no public source.
+// other international station as a place name (underscores for blanks), in
+// the country its "-CC" ending names ("Alderwick_Cross-GB") or else in the
+// whole world. Station numbers of digits alone have no public source.
 PlaceQuery place_query(const nimbrel_service::FeedPlace& address);
+
+// An international station's place name and the country code its "-CC"
+// ending names (two letters, upper case); the whole name and no country when
+// it has no such ending.
+std::pair<std::string, std::string> name_and_country(std::string_view station);
+
+// The word an international address names a place by, so that the program
+// can ask for it again: the place's name in the feed's single-byte text with
+// '_' for blanks, then "-" and its country code; at most 19 bytes (the
+// program's field), the name cut to fit. Only letters, digits, '_', '-', '.'
+// and '\'' stay: nothing that could end the address's path.
+std::string place_word(std::string_view name, std::string_view country_code);
 
 // One geocoding match.
 struct GeoResult {
-    std::string name, country_code, admin1, timezone;
+    std::string name, country_code, admin1, admin2, timezone;
     double lat = 0, lon = 0;
     std::vector<std::string> postcodes;
 };
+
+// The place of a match: its name and time zone fit for the feed, its
+// country, its US state's code.
+Place place_of(const GeoResult& match);
 
 // The matches of a geocoding answer (none when it has no "results"); nothing
 // when the text is no JSON object. Matches without a name or coordinates are

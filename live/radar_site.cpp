@@ -14,6 +14,7 @@ std::optional<RadarSite> read_points(std::string_view json) {
     // PHKI (Hawaii) is HKI.
     const std::string station = station_id(text_at(properties, "radarStation").value_or(""), 4);
     site.nexrad = station.size() == 4 ? station.substr(1) : station;
+    if (station.size() == 4) site.id = station;
     const Json& location = member(member(properties, "relativeLocation"), "properties");
     site.state = station_id(text_at(location, "state").value_or(""), 2);
     return site;

@@ -13,6 +13,7 @@ namespace nimbrel_live {
 
 struct RadarSite {
     std::string nexrad;  // the three-letter site id the feed carries ("IWA"); empty when not given
+    std::string id;      // the site's own four-letter id ("KIWA"); empty when not given
     std::string state;   // the state the point lies in, empty when not given
 };
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <utility>
 
-#include "service/connection_server.h"
+#include "service/shared/connection_server.h"
 
 namespace nimbrel_service {
 
@@ -105,20 +105,20 @@ Delivery deliver(Answer answer, Fault fault, const FaultSettings& settings, Stop
         case Fault::Broken:
             return {answer.status, send_broken(answer, response)};
         case Fault::Empty:
-            answer = Answer{200, answer.content_type, {}};
+            answer = Answer{200, answer.content_type, {}, {}, false};
             break;
         case Fault::Oversized:
             answer.body = oversized_body(answer.body, settings.oversized_bytes);
             break;
         case Fault::Garbage:
-            answer = Answer{200, "application/octet-stream", garbage_bytes()};
+            answer = Answer{200, "application/octet-stream", garbage_bytes(), {}, false};
             break;
         case Fault::Reset:
             ConnectionServer::reset_current_connection();
             response.status = 200;
             return {0, 0};
         case Fault::ServerError:
-            answer = Answer{500, "text/html", settings.server_error_page};
+            answer = Answer{500, "text/html", settings.server_error_page, {}, false};
             break;
     }
     send_plain(answer, response);

@@ -9,7 +9,7 @@
 
 #include "service/shared/answer.h"
 #include "service/fault_modes.h"
-#include "service/stop_signal.h"
+#include "service/shared/stop_signal.h"
 
 namespace nimbrel_service {
 

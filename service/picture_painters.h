@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "service/canvas.h"
+#include "service/shared/canvas.h"
 #include "service/picture_addresses.h"
 #include "service/picture_terrain.h"
 

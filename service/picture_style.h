@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "service/canvas.h"
-#include "service/gif_encoder.h"
+#include "service/shared/canvas.h"
+#include "service/shared/gif_encoder.h"
 #include "service/picture_terrain.h"
 
 namespace nimbrel_service {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "service/gif_encoder.h"
+#include "service/shared/gif_encoder.h"
 #include "service/picture_painters.h"
 #include "service/picture_style.h"
 

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "service/address_router.h"
-#include "service/connection_server.h"
+#include "service/shared/connection_server.h"
 #include "service/control_endpoint.h"
 #include "service/fault_responses.h"
 #include "service/sample_library.h"
-#include "service/stop_signal.h"
+#include "service/shared/stop_signal.h"
 #include "service/shared/text_utils.h"
 #include "service/weather_pictures.h"
 

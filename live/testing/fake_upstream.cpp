@@ -1,8 +1,12 @@
 #include "live/testing/fake_upstream.h"
 
 #include <httplib.h>
+
+#include "service/shared/canvas.h"
+#include "service/shared/gif_encoder.h"
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -59,12 +63,97 @@ std::vector<RecordedPlace> read_places(const std::string& folder) {
     return places;
 }
 
-std::string source_of(const std::string& path) {
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string source_of(const httplib::Request& request) {
+    const std::string& path = request.path;
     if (path == "/v1/search") return "geocoding";
     if (path == "/api/data/metar") return "reports";
-    if (path == "/v1/forecast") return "forecast";
+    if (path == "/v1/forecast") return request.has_param("past_days") ? "almanac" : "forecast";
+    if (path == "/v1/archive") return "almanac";
     if (path.rfind("/points/", 0) == 0) return "points";
+    if (path == "/alerts/active") return "alerts";
+    if (ends_with(path, ".gif") || ends_with(path, ".png") || ends_with(path, ".jpg")) return "pictures";
     return "";
+}
+
+long days_from_civil(long y, long m, long d) {
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void civil_from_days(long z, int& year, int& month, int& day) {
+    z += 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long doe = z - era * 146097;
+    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(yoe + era * 400 + (month <= 2));
+}
+
+bool read_day(const std::string& text, long& days) {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    days = days_from_civil(y, m, d);
+    return true;
+}
+
+std::string day_text(long days) {
+    int y = 0, m = 0, d = 0;
+    civil_from_days(days, y, m, d);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+    return text;
+}
+
+// "2024-06-11T13:52:00-07:00" moved by `seconds`, written with its own offset.
+std::string moved_stamp(const std::string& stamp, long long seconds) {
+    int y, mo, d, h, mi, s, oh, om;
+    char sign;
+    if (std::sscanf(stamp.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%2d:%2d", &y, &mo, &d, &h, &mi, &s, &sign, &oh, &om) != 9)
+        return stamp;
+    long long t = days_from_civil(y, mo, d) * 86400LL + h * 3600 + mi * 60 + s + seconds;
+    long days = static_cast<long>(t / 86400);
+    long rest = static_cast<long>(t % 86400);
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    civil_from_days(days, y, mo, d);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld%c%02d:%02d", y, mo, d, rest / 3600,
+                  rest / 60 % 60, rest % 60, sign, oh, om);
+    return text;
+}
+
+// A picture naming what was asked: a pale field, a band of the test colour
+// (magenta), a grey frame and the file's name.
+std::string drawn_picture(const std::string& path, int width, int height) {
+    constexpr std::uint8_t kField = 0, kBand = 1, kFrame = 2, kInk = 3;
+    nimbrel_service::Canvas canvas(width, height, kField);
+    canvas.fill_rect(0, 0, width, height, kFrame);
+    canvas.fill_rect(4, 4, width - 8, height - 8, kField);
+    canvas.fill_rect(width / 4, height / 3, width / 2, height / 3, kBand);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    canvas.text(16, 16, "RECORDED " + name, kInk, 2);
+    nimbrel_service::GifPicture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.palette[kField] = {0xF8, 0xF8, 0xF4};
+    picture.palette[kBand] = {0xFF, 0x00, 0xFF};
+    picture.palette[kFrame] = {0x80, 0x80, 0x80};
+    picture.palette[kInk] = {0x20, 0x20, 0x20};
+    picture.frames.push_back(canvas.pixels());
+    return nimbrel_service::encode_gif(picture);
 }
 
 // A name as the recorded file names have it, or empty when it holds a byte
@@ -84,6 +173,32 @@ std::string file_word(const std::string& text) {
 
 std::string default_recorded_folder() { return NIMBREL_LIVE_RECORDED; }
 
+Made_up_day made_up_day(const std::string& place, int year, int month, int day) {
+    struct Climate {
+        const char* place;
+        double mean_c, swing_c, spread_c, wet_every;
+    };
+    static const Climate kClimates[] = {
+        {"copper_mesa", 23.0, 10.0, 15.0, 29}, {"port_alder", 11.0, 7.0, 8.0, 3},
+        {"alderwick_cross", 10.0, 6.0, 7.0, 3}, {"alder_creek", 11.0, 11.0, 16.0, 11},
+    };
+    const Climate* c = &kClimates[0];
+    for (const Climate& k : kClimates)
+        if (place == k.place) c = &k;
+    const long days = days_from_civil(year, month, day);
+    const long day_of_year = days - days_from_civil(year, 1, 1);
+    const double season = std::cos(2 * 3.14159265358979 * (day_of_year - 197) / 365.25);
+    // A year's own warmth and a day's, the same at every call.
+    const double year_shift = static_cast<double>((year * 7919) % 9) / 2.0 - 2.0;
+    const double day_shift = static_cast<double>((days * 104729) % 11) / 2.5 - 2.0;
+    const double mean = c->mean_c + c->swing_c * season + year_shift + day_shift;
+    Made_up_day d;
+    d.high_c = std::round((mean + c->spread_c / 2) * 10) / 10;
+    d.low_c = std::round((mean - c->spread_c / 2) * 10) / 10;
+    d.precipitation_mm = (days * 7) % static_cast<long>(c->wet_every) == 0 ? 2.6 + (days % 5) : 0.0;
+    return d;
+}
+
 struct FakeUpstream::Impl {
     std::string folder;
     std::function<std::time_t()> clock;
@@ -96,6 +211,7 @@ struct FakeUpstream::Impl {
     std::map<std::string, Rule> rules;  // by source; "" for every source
     std::map<std::string, SetAnswer> answers;
     std::map<std::string, int> counts;
+    std::map<std::string, std::vector<std::string>> asked;
     std::string user_agent;
     int stall_ms = 8000;
     bool stopping = false;
@@ -106,8 +222,11 @@ struct FakeUpstream::Impl {
     void recorded(const std::string& source, const httplib::Request& request, httplib::Response& response);
     const RecordedPlace* nearest(double lat, double lon, double within) const;
     std::string reports_in_box(const std::string& box) const;
-    std::string reports_of_station(const std::string& id) const;
+    std::string reports_of_station(const std::string& ids) const;
     std::string moved_to_now(const std::string& json) const;
+    std::string alerts_at(double lat, double lon) const;
+    std::string daily_values(const httplib::Request& request) const;
+    std::time_t now() const { return clock ? clock() : std::time(nullptr); }
     void stall();
 };
 
@@ -155,15 +274,81 @@ std::string FakeUpstream::Impl::reports_in_box(const std::string& box) const {
     return "[]";
 }
 
-std::string FakeUpstream::Impl::reports_of_station(const std::string& id) const {
+std::string FakeUpstream::Impl::reports_of_station(const std::string& ids) const {
+    std::vector<std::string> wanted;
+    std::string id;
+    for (char c : ids + ",") {
+        if (c != ',') {
+            id.push_back(c);
+            continue;
+        }
+        if (!id.empty()) wanted.push_back(id);
+        id.clear();
+    }
     Json found = Json::array();
     for (const RecordedPlace& p : places) {
         Json reports = Json::parse(read_file(folder + "/reports/" + p.key + ".json"), nullptr, false);
         if (!reports.is_array()) continue;
         for (const Json& r : reports)
-            if (r.is_object() && r.value("icaoId", "") == id) found.push_back(r);
+            if (r.is_object() && std::find(wanted.begin(), wanted.end(), r.value("icaoId", "")) != wanted.end())
+                found.push_back(r);
     }
     return moved_to_now(found.dump(2));
+}
+
+std::string FakeUpstream::Impl::alerts_at(double lat, double lon) const {
+    const RecordedPlace* p = nearest(lat, lon, 0.01);
+    Json alerts = Json::parse(p ? read_file(folder + "/alerts/" + p->key + ".json") : "", nullptr, false);
+    if (!alerts.is_object()) return "{\"type\": \"FeatureCollection\", \"features\": []}";
+    const long long moved = static_cast<long long>(now() - kRecordedAt);
+    for (Json& feature : alerts["features"]) {
+        Json& properties = feature["properties"];
+        for (const char* key : {"sent", "effective", "onset", "expires", "ends"})
+            if (properties.contains(key) && properties[key].is_string())
+                properties[key] = moved_stamp(properties[key].get<std::string>(), moved);
+    }
+    return alerts.dump(2);
+}
+
+// The almanac's daily values from the formula, for the dates asked: the
+// archive's start_date to end_date, or the forecast's past_days before today
+// and forecast_days from it (today at the place's offset of its recorded
+// forecast).
+std::string FakeUpstream::Impl::daily_values(const httplib::Request& request) const {
+    const RecordedPlace* p = nearest(std::atof(request.get_param_value("latitude").c_str()),
+                                     std::atof(request.get_param_value("longitude").c_str()), 1.0);
+    if (!p) return "";
+    Json forecast = Json::parse(read_file(folder + "/forecast/" + p->key + ".json"), nullptr, false);
+    const long offset = forecast.is_object() ? forecast.value("utc_offset_seconds", 0L) : 0L;
+    long first = 0, last = 0;
+    if (request.path == "/v1/archive") {
+        if (!read_day(request.get_param_value("start_date"), first) ||
+            !read_day(request.get_param_value("end_date"), last) || last < first || last - first > 40000)
+            return "";
+    } else {
+        const long today = static_cast<long>((now() + offset) / 86400);
+        first = today - std::atol(request.get_param_value("past_days").c_str());
+        last = today + std::max(1L, std::atol(request.get_param_value("forecast_days").c_str())) - 1;
+    }
+    const std::string wanted = request.get_param_value("daily");
+    Json times = Json::array(), highs = Json::array(), lows = Json::array(), rain = Json::array();
+    for (long day = first; day <= last; ++day) {
+        int y, m, d;
+        civil_from_days(day, y, m, d);
+        const Made_up_day v = made_up_day(p->key, y, m, d);
+        times.push_back(day_text(day));
+        highs.push_back(v.high_c);
+        lows.push_back(v.low_c);
+        rain.push_back(v.precipitation_mm);
+    }
+    Json answer = {{"latitude", p->lat}, {"longitude", p->lon}, {"generationtime_ms", 12.5},
+                   {"utc_offset_seconds", offset}, {"timezone", forecast.value("timezone", "GMT")}};
+    Json daily = {{"time", times}};
+    if (wanted.find("temperature_2m_max") != std::string::npos) daily["temperature_2m_max"] = highs;
+    if (wanted.find("temperature_2m_min") != std::string::npos) daily["temperature_2m_min"] = lows;
+    if (wanted.find("precipitation_sum") != std::string::npos) daily["precipitation_sum"] = rain;
+    answer["daily"] = daily;
+    return answer.dump();
 }
 
 void FakeUpstream::Impl::recorded(const std::string& source, const httplib::Request& request,
@@ -174,7 +359,40 @@ void FakeUpstream::Impl::recorded(const std::string& source, const httplib::Requ
         const std::string country = file_word(request.get_param_value("countryCode"));
         std::string body = name.empty() ? "" : read_file(folder + "/geocoding/" + name +
                                                         (country.empty() ? "" : "@" + country) + ".json");
+        if (body.empty() && !name.empty() && !country.empty()) {
+            // The answer without a country, of that country's places.
+            Json all = Json::parse(read_file(folder + "/geocoding/" + name + ".json"), nullptr, false);
+            if (all.is_object() && all["results"].is_array()) {
+                Json kept = Json::array();
+                for (const Json& r : all["results"])
+                    if (file_word(r.value("country_code", "")) == country) kept.push_back(r);
+                all["results"] = kept;
+                if (kept.empty()) all.erase("results");
+                body = all.dump(2);
+            }
+        }
         response.set_content(body.empty() ? "{\"generationtime_ms\":0.21}" : body, "application/json");
+    } else if (source == "alerts") {
+        double lat = 0, lon = 0;
+        std::sscanf(request.get_param_value("point").c_str(), "%lf,%lf", &lat, &lon);
+        response.set_content(alerts_at(lat, lon), "application/geo+json");
+    } else if (source == "almanac") {
+        const std::string body = daily_values(request);
+        if (body.empty()) {
+            response.status = 400;
+            response.set_content("{\"error\":true,\"reason\":\"Parameter start_date is out of range\"}",
+                                 "application/json");
+            return;
+        }
+        response.set_content(body, "application/json");
+    } else if (source == "pictures") {
+        const bool radar = request.path.rfind("/ridge/", 0) == 0;
+        if (request.path.find("NOSUCH") != std::string::npos) {
+            response.status = 404;
+            response.set_content("Not Found", "text/plain");
+            return;
+        }
+        response.set_content(drawn_picture(request.path, radar ? 600 : 640, radar ? 550 : 480), "image/gif");
     } else if (source == "reports") {
         const std::string body = request.has_param("ids") ? reports_of_station(request.get_param_value("ids"))
                                                           : reports_in_box(request.get_param_value("bbox"));
@@ -208,10 +426,13 @@ void FakeUpstream::Impl::stall() {
 }
 
 void FakeUpstream::Impl::answer(const httplib::Request& request, httplib::Response& response) {
-    const std::string source = source_of(request.path);
+    const std::string source = source_of(request);
     {
         std::lock_guard<std::mutex> lock(mutex);
         ++counts[source];
+        std::string query;
+        for (const auto& [key, value] : request.params) query += (query.empty() ? "?" : "&") + key + "=" + value;
+        asked[source].push_back(request.path + query);
         user_agent = request.get_header_value("User-Agent");
     }
     if (source.empty()) {
@@ -324,6 +545,12 @@ int FakeUpstream::requests(const std::string& source) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     auto found = impl_->counts.find(source);
     return found == impl_->counts.end() ? 0 : found->second;
+}
+
+std::vector<std::string> FakeUpstream::asked(const std::string& source) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    auto found = impl_->asked.find(source);
+    return found == impl_->asked.end() ? std::vector<std::string>() : found->second;
 }
 
 int FakeUpstream::total_requests() const {

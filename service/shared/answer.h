@@ -9,6 +9,12 @@ struct Answer {
     int status = 200;
     std::string content_type = "text/plain";
     std::string body;
+    // Sent as the Location header (a redirect), when not empty.
+    std::string location;
+    // No answer at all: the connection is reset instead. The client counts
+    // no answer and keeps what it had (the live gateway's advisories, when
+    // nothing young enough is known).
+    bool cut_short = false;
 };
 
 // Feeds, lists and other key-and-value texts.

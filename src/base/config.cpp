@@ -19,7 +19,16 @@ const Config_entry entries[] = {
     {"weather/source", "NIMBREL_WEATHER_SOURCE", &Weather_source, "live"},
     {"sites/brand", "NIMBREL_BRAND_SITE_NAME", &Brand_site_name, "Tessaly.com"},
     {"sites/service", "NIMBREL_SERVICE_SITE_NAME", &Service_site_name, "Corvane.com"},
+    {"sites/live_brand", "NIMBREL_LIVE_BRAND_SITE_NAME", &Live_brand_site_name, "Nimbrel"},
+    {"sites/live_service", "NIMBREL_LIVE_SERVICE_SITE_NAME", &Live_service_site_name, "open data"},
 };
+
+bool Is_server(const Config_entry& e) {
+    for (const std::string* name : {&Weather_source, &Brand_site_name, &Service_site_name, &Live_brand_site_name,
+                                    &Live_service_site_name})
+        if (e.value == name) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -30,8 +39,7 @@ const Config_entry* Config_entries(int* count) {
 
 bool Servers_from_environment(const std::function<const char*(const char*)>& variable) {
     for (const Config_entry& e : entries) {
-        if (e.value == &Weather_source || e.value == &Brand_site_name || e.value == &Service_site_name)
-            continue;
+        if (!Is_server(e)) continue;
         const char* value = variable(e.env);
         if (value && *value) return true;
     }

@@ -25,6 +25,9 @@ struct Service_config {
     std::string Weather_source;   // "live": the program's own gateway; "servers": the addresses above
     std::string Brand_site_name;  // "Visit" + this on the toolbar
     std::string Service_site_name;
+    // The two names while the live weather gateway answers for the servers.
+    std::string Live_brand_site_name;
+    std::string Live_service_site_name;
     // The sponsor code from "sponsor.dat", sent with the home feed and the
     // brand request.
     Text<80> Sponsor_code;
@@ -43,6 +46,8 @@ inline std::string& Street_map_server = Config.Street_map_server;
 inline std::string& Weather_source = Config.Weather_source;
 inline std::string& Brand_site_name = Config.Brand_site_name;
 inline std::string& Service_site_name = Config.Service_site_name;
+inline std::string& Live_brand_site_name = Config.Live_brand_site_name;
+inline std::string& Live_service_site_name = Config.Live_service_site_name;
 inline Text<80>& Sponsor_code = Config.Sponsor_code;
 
 // Every configuration value, for the loader and for tests.

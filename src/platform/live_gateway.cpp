@@ -1,6 +1,7 @@
 #include "platform/live_gateway.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QSaveFile>
 #include <QTcpServer>
@@ -75,8 +76,9 @@ void Live_gateway::Start() {
 void Live_gateway::Launch() {
     if (stopping_ || process_.state() != QProcess::NotRunning) return;
     up_since_.invalidate();
-    process_.start(program_, {QStringLiteral("--port"), QString::number(port_),
-                              QStringLiteral("--exit-with-stdin")});
+    // The port file lies in the data folder, where the gateway keeps its cache.
+    process_.start(program_, {QStringLiteral("--port"), QString::number(port_), QStringLiteral("--data-dir"),
+                              QFileInfo(port_file_).absolutePath(), QStringLiteral("--exit-with-stdin")});
 }
 
 void Live_gateway::Read_output() {

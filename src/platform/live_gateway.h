@@ -30,7 +30,7 @@ public:
     };
 
     // `program`: the gateway's file; `port_file`: where the port is kept
-    // between runs.
+    // between runs, in the data folder the gateway is given for its cache.
     Live_gateway(QString program, QString port_file, Callbacks callbacks, QObject* parent = nullptr);
     ~Live_gateway() override;
 

@@ -5,12 +5,19 @@
 // answers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "feed/feed_lines.h"
 #include "live/live_weather.h"
+#include "store/favourite_feed.h"
 #include "live/source.h"
 #include "metar_test_support.h"
 
@@ -28,6 +35,43 @@ std::string Recorded(const std::string& file) {
 
 Fetched Ok(std::string body) { return {Fetched::Outcome::Answer, 200, std::move(body), 0}; }
 
+// Days since 1970 of a "YYYY-MM-DD" in `url` after `key`, or -1.
+long Day_in(const std::string& url, const std::string& key) {
+    const std::size_t at = url.find(key);
+    int y = 0, m = 0, d = 0;
+    if (at == std::string::npos || std::sscanf(url.c_str() + at + key.size(), "%4d-%2d-%2d", &y, &m, &d) != 3)
+        return -1;
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = m - 1;
+    t.tm_mday = d;
+    return static_cast<long>(timegm(&t) / 86400);
+}
+
+// Daily values for the almanac's requests: the dates asked (the archive's
+// range, or the forecast's past days up to the recorded day), every day
+// 20 C / 10 C and 1 mm.
+std::string Daily_answer(const std::string& url) {
+    long first = Day_in(url, "start_date="), last = Day_in(url, "end_date=");
+    if (first < 0) {
+        last = static_cast<long>(1718139600 / 86400);
+        first = last - 92;
+    }
+    std::string times, highs, lows, rain;
+    for (long day = first; day <= last; ++day) {
+        const std::time_t at = static_cast<std::time_t>(day) * 86400;
+        char date[16];
+        std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&at));
+        const char* comma = day > first ? "," : "";
+        times += comma + std::string("\"") + date + "\"";
+        highs += comma + std::string("20");
+        lows += comma + std::string("10");
+        rain += comma + std::string("1");
+    }
+    return "{\"daily\": {\"time\": [" + times + "], \"temperature_2m_max\": [" + highs +
+           "], \"temperature_2m_min\": [" + lows + "], \"precipitation_sum\": [" + rain + "]}}";
+}
+
 // The four sources of Copper Mesa (ZIP 85377) and Alder Creek (89442), from
 // the recorded answers; a source's answer can be replaced.
 class Scripted_upstream final : public nimbrel_live::Upstream {
@@ -44,10 +88,15 @@ public:
                     return Ok(Recorded(std::string("geocoding/") + zip + "@us.json"));
             return Ok("{\"generationtime_ms\": 0.2}");
         }
+        if (source == "reports" && url.find("ids=") != std::string::npos) return Ok(Reports_of(url));
+        if (source == "reports" && url.find("bbox=52") != std::string::npos)
+            return Ok(Recorded("reports/alderwick_cross.json"));
         if (source == "reports")
             return Ok(Recorded(url.find("bbox=39") != std::string::npos ? "reports/alder_creek.json"
                                                                         : "reports/copper_mesa.json"));
         if (source == "forecast") return Ok(Recorded("forecast/copper_mesa.json"));
+        if (source == "alerts") return Ok(Recorded("alerts/copper_mesa.json"));
+        if (source == "almanac") return Ok(Daily_answer(url));
         return Ok(Recorded("points/copper_mesa.json"));
     }
 
@@ -69,15 +118,35 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return static_cast<int>(urls_.size());
     }
+    // The requests of the home feed's own sources.
+    int Feed_total() const { return Count("geocoding") + Count("reports") + Count("forecast") + Count("points"); }
     std::string Last() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return urls_.empty() ? "" : urls_.back();
     }
 
+    // The recorded reports of the ids an address asks for ("ids=A%2CB").
+    static std::string Reports_of(const std::string& url) {
+        std::string ids = url.substr(url.find("ids=") + 4);
+        ids = ids.substr(0, ids.find('&'));
+        for (std::size_t at = ids.find("%2C"); at != std::string::npos; at = ids.find("%2C")) ids.replace(at, 3, ",");
+        nlohmann::json found = nlohmann::json::array();
+        for (const char* place : {"copper_mesa", "port_alder", "alderwick_cross"}) {
+            for (const auto& report : nlohmann::json::parse(Recorded(std::string("reports/") + place + ".json"))) {
+                const std::string id = report.value("icaoId", "");
+                if (("," + ids + ",").find("," + id + ",") != std::string::npos) found.push_back(report);
+            }
+        }
+        return found.dump();
+    }
+
     static std::string Source_of(const std::string& url) {
         if (url.find("/v1/search") != std::string::npos) return "geocoding";
         if (url.find("/api/data/metar") != std::string::npos) return "reports";
+        if (url.find("/v1/archive") != std::string::npos || url.find("past_days=") != std::string::npos)
+            return "almanac";
         if (url.find("/v1/forecast") != std::string::npos) return "forecast";
+        if (url.find("/alerts/active") != std::string::npos) return "alerts";
         return "points";
     }
 
@@ -154,32 +223,39 @@ TEST_F(Live_answers, APlaceWithoutReportsStillHasItsHeaderAndForecast) {
     EXPECT_FALSE(Fday[5].empty());
 }
 
-// At the default refresh of every 15 minutes a home costs the place lookup
-// and the radar site once, the reports at each refresh and the forecast once
-// an hour: at most 12 requests in any hour.
+// At the default refresh of every 15 minutes a home feed costs the place
+// lookup and the radar site once, the reports at each refresh and the
+// forecast once an hour: at most 12 requests in any hour. Its advisories
+// cost one request at each refresh, its almanac the climate and the
+// precipitation to date once a day.
 TEST_F(Live_answers, AHomeAtTheDefaultIntervalStaysWithinTwelveRequestsAnHour) {
-    int before = 0;
+    int before = 0, advisories_before = 0;
     for (int hour = 0; hour < 3; ++hour) {
         for (int quarter = 0; quarter < 4; ++quarter) {
             ASSERT_EQ(Home().status, 200);
             Ask("auto/tessaly/85377", "Warning=1");  // the advisories, asked at each refresh
             Wait_minutes(15);
         }
-        EXPECT_LE(upstream_.Total() - before, 12) << "hour " << hour;
-        before = upstream_.Total();
+        EXPECT_LE(upstream_.Feed_total() - before, 12) << "hour " << hour;
+        EXPECT_EQ(upstream_.Count("alerts") - advisories_before, 4) << "hour " << hour;
+        before = upstream_.Feed_total();
+        advisories_before = upstream_.Count("alerts");
     }
     EXPECT_EQ(upstream_.Count("geocoding"), 1);
     EXPECT_EQ(upstream_.Count("points"), 1);
     EXPECT_EQ(upstream_.Count("forecast"), 3);
     EXPECT_EQ(upstream_.Count("reports"), 12);
+    // The climate (the archive since 1940), the precipitation's past days
+    // and the year's days before them: once for the day.
+    EXPECT_EQ(upstream_.Count("almanac"), 3);
 }
 
 TEST_F(Live_answers, EachSourcesAnswerIsKeptForItsAge) {
     Home();
-    EXPECT_EQ(upstream_.Total(), 4);
+    EXPECT_EQ(upstream_.Feed_total(), 4);
     Wait_minutes(9);
     Home();
-    EXPECT_EQ(upstream_.Total(), 4) << "every answer still fresh";
+    EXPECT_EQ(upstream_.Feed_total(), 4) << "every answer still fresh";
     Wait_minutes(2);
     Home();
     EXPECT_EQ(upstream_.Count("reports"), 2) << "reports older than 10 minutes";
@@ -295,6 +371,104 @@ TEST_F(Live_answers, FavouritesStationAnswers) {
               "WindGustMPH:N/A\nPressureIn:N/A\nPrecipRate:N/A\n");
 }
 
+// Every favourite address form of the program, as its favourites' reader
+// takes the answer: an airport by its id wherever the home was, a personal
+// station (no public source) with its readings missing, an airport abroad
+// (the address names no station) as the place's own airport.
+TEST_F(Live_answers, EveryFavouriteAddressForm) {
+    const struct {
+        const char* path;
+        const char* query;
+        const char* id;
+        bool readings;
+    } cases[] = {
+        {"auto/tessaly/85377", "METAR=1&STATION=KSQW", "KSQW", true},
+        {"auto/tessaly/85377", "METAR=1&STATION=KPAQ", "KPAQ", true},  // an airport far from this home
+        {"auto/tessaly/85377", "PWS=1&PWSSTATION=KAZCAREF12", "KAZCAREF12", false},
+        {"auto/tessaly/AZ/Copper_Mesa.html", "METAR=1&STATION=KCMZ", "KCMZ", true},
+        {"auto/tessaly/AZ/Copper_Mesa.html", "PWS=1&PWSSTATION=MCMZ4", "MCMZ4", false},
+        {"auto/tessaly/global/stations/EGWX.html", "METAR=1", "EGWX", true},
+        {"auto/tessaly/global/stations/EGWX.html", "PWS=1&PWSSTATION=IALDERW3", "IALDERW3", false},
+    };
+    for (const auto& c : cases) {
+        const auto answer = Ask(c.path, c.query);
+        ASSERT_EQ(answer.status, 200) << c.path << "?" << c.query << "\n" << answer.body;
+        const std::string address = std::string("http://127.0.0.1:8470/") + c.path + "?" + c.query;
+        StationData record{};
+        Feed_text_lines lines(answer.body);
+        Read_favourite_feed(lines, address, record);
+        EXPECT_EQ(record.id, c.id) << c.path << "?" << c.query;
+        const std::string summary = Summary_for(record).text.str();
+        const bool any_number = summary.find_first_of("0123456789") != std::string::npos;
+        if (c.readings) {
+            EXPECT_NE(record.temp_f, Missing_value) << c.id;
+            EXPECT_TRUE(any_number) << c.id << ": " << summary;
+            EXPECT_EQ(answer.body.find("Station:", 1), std::string::npos) << "one block\n" << answer.body;
+        } else {
+            // Every reading shows "---", on grey.
+            EXPECT_EQ(record.temp_f, Missing_value) << c.id;
+            EXPECT_FALSE(any_number) << c.id << ": " << summary;
+            EXPECT_EQ(Summary_for(record).colour, Favourite_grey) << c.id;
+        }
+    }
+}
+
+// The program asks for its eight favourites at once: those the home's box
+// brought are answered without a request, the others in one request of
+// their ids.
+TEST_F(Live_answers, FavouritesAreAskedTogether) {
+    ASSERT_EQ(Home().status, 200);
+    const int before = upstream_.Count("reports");
+    const char* ids[] = {"KCMZ", "KSQW", "KPNJ", "KPAQ", "KHBY", "EGWX", "EGHX", "KZZZ"};
+    std::vector<std::thread> asking;
+    std::vector<int> statuses(8);
+    for (int i = 0; i < 8; ++i)
+        asking.emplace_back([&, i] {
+            statuses[i] = Ask("auto/tessaly/85377", std::string("METAR=1&STATION=") + ids[i]).status;
+        });
+    for (std::thread& t : asking) t.join();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(statuses[i], 200) << ids[i];
+    EXPECT_EQ(statuses[7], 404) << "no report of this id";
+    EXPECT_EQ(upstream_.Count("reports") - before, 1);
+    const std::string asked = upstream_.Last();
+    for (const char* id : {"KPAQ", "KHBY", "EGWX", "EGHX", "KZZZ"}) EXPECT_NE(asked.find(id), std::string::npos) << id;
+    for (const char* id : {"KCMZ", "KSQW", "KPNJ"}) EXPECT_EQ(asked.find(id), std::string::npos) << id;
+    // Again within ten minutes: kept.
+    Wait_minutes(5);
+    EXPECT_EQ(Ask("auto/tessaly/85377", "METAR=1&STATION=KPAQ").status, 200);
+    EXPECT_EQ(upstream_.Count("reports") - before, 1);
+}
+
+// A home at the default interval with eight favourites: four airports in the
+// home's box cost nothing of their own, the four far away one request of
+// their ids at each refresh. In every hour after the first: the home feed's
+// reports and forecast, the advisories, and those ids.
+TEST_F(Live_answers, AHomeWithEightFavouritesAtTheDefaultInterval) {
+    const char* ids[] = {"KCMZ", "KSQW", "KPNJ", "KFAR", "KPAQ", "KHBY", "EGWX", "EGHX"};
+    std::vector<int> per_hour;
+    int before = 0;
+    for (int hour = 0; hour < 3; ++hour) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            ASSERT_EQ(Home().status, 200);
+            Ask("auto/tessaly/85377", "Warning=1");
+            std::vector<std::thread> asking;
+            for (const char* id : ids)
+                asking.emplace_back([this, id] { Ask("auto/tessaly/85377", std::string("METAR=1&STATION=") + id); });
+            for (std::thread& t : asking) t.join();
+            const std::string asked = upstream_.Last();
+            EXPECT_NE(asked.find("ids="), std::string::npos) << asked;
+            for (const char* far : {"KPAQ", "KHBY", "EGWX", "EGHX"}) EXPECT_NE(asked.find(far), std::string::npos);
+            Wait_minutes(15);
+        }
+        per_hour.push_back(upstream_.Total() - before);
+        before = upstream_.Total();
+    }
+    EXPECT_EQ(upstream_.Count("reports"), 3 * 8) << "a box and the far ids at each refresh";
+    EXPECT_EQ(upstream_.Count("alerts"), 3 * 4);
+    // The place, its radar site and its almanac once; the forecast hourly.
+    EXPECT_EQ(per_hour, (std::vector<int>{8 + 4 + 1 + 1 + 1 + 3, 8 + 4 + 1, 8 + 4 + 1}));
+}
+
 // Values from the address go into the sources' addresses encoded: no city
 // name adds a parameter or changes the path.
 TEST_F(Live_answers, AddressValuesCannotChangeTheSourcesAddresses) {
@@ -308,9 +482,9 @@ TEST_F(Live_answers, AddressValuesCannotChangeTheSourcesAddresses) {
 }
 
 TEST_F(Live_answers, OtherAddressesAreNotFound) {
-    for (const char* path : {"", "autoasp/downloads/upgrade.html", "data/640x480/2xradarsw.gif"})
+    for (const char* path : {"favicon.ico", "cgi-bin/other", "data/640x480/2xus_zz.gif", "Nimbrel/other.gif",
+                             "autoasp/tessaly/other.php"})
         EXPECT_EQ(Ask(path, "").status, 404) << path;
-    EXPECT_EQ(Ask("auto/tessaly/85377", "Warning=1").status, 404);
     EXPECT_EQ(upstream_.Total(), 0);
 }
 

@@ -1,22 +1,31 @@
-// Feeds the live gateway's four JSON translators (airport reports, forecast,
-// place lookup, radar points) the same arbitrary bytes. Besides the
-// sanitizers' checks: every feed line the gateway writes from them is one
-// short line of a key, a colon and a value, the place and radar texts carry
-// no line end or colon, and the program's own parser reads the feed the
-// gateway builds, with at most its 200 station rows.
+// Feeds the live gateway's JSON translators (airport reports, forecast,
+// place lookup, radar points, advisories, the almanac's daily values, search
+// answers) the same arbitrary bytes. Besides the sanitizers' checks: every
+// feed line the gateway writes from them is one short line of a key, a colon
+// and a value, the place and radar texts carry no line end or colon, the
+// program's own parser reads the feed the gateway builds, with at most its
+// 200 station rows, its advisory reader reads the advisories at a level of
+// the table with no line it would read in pieces, and its list reader takes
+// every place of a search list.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "alerts/advisory_parse.h"
+#include "feed/feed_lines.h"
 #include "feed/metar_parser.h"
 #include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
+#include "feed/search_list.h"
+#include "live/advisories.h"
+#include "live/almanac.h"
 #include "live/feed_sections.h"
 #include "live/forecast.h"
 #include "live/place.h"
 #include "live/radar_site.h"
 #include "live/report.h"
+#include "live/search.h"
 #include "service/shared/feed_address.h"
 #include "service/shared/text_utils.h"
 
@@ -33,6 +42,18 @@ void Check_lines(const std::string& feed) {
         if (colon == std::string::npos || colon == 0 || line.size() > 150) std::abort();
         for (unsigned char c : line)
             if (c < 0x20 || c == 0x7F) std::abort();
+    }
+}
+
+// "RESULTS=list", then "DB.<n>.<key>=<word>" lines, each short and whole.
+void Check_list(const std::string& list) {
+    const std::vector<std::string> lines = nimbrel_service::split_lines(list);
+    if (lines.empty() || lines.front() != "RESULTS=list") std::abort();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("DB.", 0) != 0 || line.find('=') == std::string::npos || line.size() > 150) std::abort();
+        for (unsigned char c : line)
+            if (c <= 0x20 || c == 0x7F) std::abort();
     }
 }
 
@@ -66,7 +87,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto site = read_points(json)) answers.radar = site;
     if (auto reports = read_reports(json)) answers.reports = std::move(*reports);
 
-    const std::string feed = nimbrel_service::build_feed(feed_parts(answers), nimbrel_service::FeedRequest{});
+    if (auto alerts = read_alerts(json)) {
+        const std::string text = advisory_text(*alerts, answers.now);
+        for (const std::string& line : nimbrel_service::split_lines(text))
+            if (line.size() >= Warning_piece_max) std::abort();
+        const Advisory_parse shown = Process_warning_text(text);
+        if (shown.Warning_flag < 0 || shown.Warning_flag > 4) std::abort();
+        if ((shown.Warning_flag > 0) != Has_warning_type(text)) std::abort();
+    }
+    if (auto results = read_geocoding(json)) {
+        const std::vector<GeoResult> matches = search_matches(*results, plan_search("Alder"));
+        const std::string list = search_list(matches);
+        Check_list(list);
+        Feed_text_lines lines(list);
+        if (Read_list_entries(lines).size() > matches.size()) std::abort();
+        for (const GeoResult& r : matches) Check_lines(place_header(r));
+    }
+    std::vector<std::string> almanac;
+    if (auto series = read_daily_series(json); series && series->size() < 4000) {
+        const Climate climate = climate_of(*series, 2024, {1991, 2020, 3, 1});
+        const Precipitation to_date = precipitation_to_date(*series, nullptr, {2024, 6, 11});
+        almanac = almanac_lines(climate.days[static_cast<std::size_t>(calendar_index(6, 11))], to_date);
+        if (!read_climate_file(climate_file_text(climate))) std::abort();
+    }
+
+    nimbrel_service::FeedParts parts = feed_parts(answers);
+    parts.conditions.insert(parts.conditions.end(), almanac.begin(), almanac.end());
+    const std::string feed = nimbrel_service::build_feed(parts, nimbrel_service::FeedRequest{});
     Check_lines(feed);
     Reset_records();
     Quiet_feed_actions actions;

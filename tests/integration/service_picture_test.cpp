@@ -11,7 +11,7 @@
 #include <string>
 
 #include "integration/service_client.h"
-#include "service/gif_encoder.h"
+#include "service/shared/gif_encoder.h"
 #include "service/weather_service.h"
 
 using service_test::raw_get;

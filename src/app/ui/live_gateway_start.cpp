@@ -31,10 +31,13 @@ QString Find_gateway() {
 }
 
 // The servers move to the gateway; the home feed's address, already built
-// when the port has to change during a run, moves with them.
+// when the port has to change during a run, moves with them. The brand's web
+// site is the gateway's page about Nimbrel, apart from the service's home
+// (the gateway's page about the weather sources).
 void Point_at_gateway(const std::string& base) {
     const std::string old_base = Feed_server;
     Point_servers_at(base);
+    Brand_web_server = Server_address(base, "Nimbrel");
     Metar_str = Rebased_address(Metar_str.str(), old_base, base);
 }
 
@@ -57,6 +60,8 @@ void Start_live_gateway(const QString& data_dir) {
                                          "set source=servers in nimbrel.conf to use weather servers"));
         return;
     }
+    Brand_site_name = Live_brand_site_name;
+    Service_site_name = Live_service_site_name;
     Gateway = std::make_unique<Live_gateway>(
         program, QDir(data_dir).filePath(QStringLiteral("live_gateway.port")),
         Live_gateway::Callbacks{Point_at_gateway, Show_gateway_note});

@@ -1,4 +1,4 @@
-#include "service/gif_encoder.h"
+#include "service/shared/gif_encoder.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "service/connection_server.h"
+#include "service/shared/connection_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

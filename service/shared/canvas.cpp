@@ -1,4 +1,4 @@
-#include "service/canvas.h"
+#include "service/shared/canvas.h"
 
 #include <cctype>
 #include <cmath>

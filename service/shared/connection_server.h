@@ -1,11 +1,12 @@
-// The HTTP server under the sample service: cpp-httplib's request handling on
-// connections that this class owns, so that an answer can end in a
-// connection reset, and so that every connection closes after one answer.
+// The HTTP server under the sample service and the live gateway:
+// cpp-httplib's request handling on connections that this class owns, so
+// that an answer can end in a connection reset, and so that every connection
+// closes after one answer.
 #pragma once
 
 #include <httplib.h>
 
-#include "service/stop_signal.h"
+#include "service/shared/stop_signal.h"
 
 namespace nimbrel_service {
 

@@ -1,4 +1,4 @@
-#include "service/stop_signal.h"
+#include "service/shared/stop_signal.h"
 
 namespace nimbrel_service {
 

@@ -1,4 +1,5 @@
-// An indexed-colour drawing surface for the service's pictures.
+// An indexed-colour drawing surface for the pictures of the sample service
+// and of the live gateway.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The service's "stop now" flag, which waits and trickles check so that a
+// A server's "stop now" flag, which waits and trickles check so that a
 // stop never waits for a stalled or slow answer to run its course.
 #pragma once
 
