@@ -192,6 +192,11 @@ TEST_F(Live_gateway, AKeptFeedAnswersAtOnce) {
 // that are hashes of the place: a new gateway on the same folder answers it
 // without asking the archive; a damaged file is worked out anew.
 TEST_F(Live_gateway, TheAlmanacIsKeptInTheCacheFolder) {
+    // Eighty years of the archive take seconds in a sanitizer build on a busy
+    // machine: the feed waits for its almanac as long as it takes.
+    nimbrel_live::GatewaySettings patient = Settings();
+    patient.almanac_wait = std::chrono::seconds(60);
+    Start_gateway(patient);
     const std::string first = Get("/auto/tessaly/WA/Port_Alder.html" + Home_query).second;
     ASSERT_NE(first.find("\nAverageHigh:"), std::string::npos) << first;
     EXPECT_NE(first.find("\nYearToDatePrecip:"), std::string::npos);
@@ -202,7 +207,7 @@ TEST_F(Live_gateway, TheAlmanacIsKeptInTheCacheFolder) {
         EXPECT_TRUE(QRegularExpression("^(climate|precipitation)-[0-9a-f]{16}\\.txt$").match(name).hasMatch())
             << name.toStdString();
 
-    Start_gateway(Settings());
+    Start_gateway(patient);
     const std::string again = Get("/auto/tessaly/WA/Port_Alder.html" + Home_query).second;
     EXPECT_EQ(upstream_.requests("almanac"), 3) << "kept on disk";
     const auto almanac = [](const std::string& feed) {
@@ -215,7 +220,7 @@ TEST_F(Live_gateway, TheAlmanacIsKeptInTheCacheFolder) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("nimbrel climate 1\nmade 2\n0101 x\n");
     }
-    Start_gateway(Settings());
+    Start_gateway(patient);
     EXPECT_EQ(almanac(Get("/auto/tessaly/WA/Port_Alder.html" + Home_query).second), almanac(first));
     EXPECT_EQ(upstream_.requests("almanac"), 6);
 }
