@@ -105,10 +105,8 @@ struct Conditions_record {
     StationData FavData[Max_favourites + 1];
     int No_rows = 0;
 
-    // The last observation date and time formatted by the parser, and the
-    // live station's as "%Y,%m,%d" and "%H,%M,%S" for the CSV export.
+    // The last observation date and time formatted by the parser.
     Text<20> Datestr, Timestr;
-    Text<20> Csv_datestr, Csv_timestr;
 };
 
 // Local date and time, taken by the scheduler.
@@ -175,8 +173,6 @@ inline auto& FavData = Conditions.FavData;
 inline int& No_rows = Conditions.No_rows;
 inline Text<20>& Datestr = Conditions.Datestr;
 inline Text<20>& Timestr = Conditions.Timestr;
-inline Text<20>& Csv_datestr = Conditions.Csv_datestr;
-inline Text<20>& Csv_timestr = Conditions.Csv_timestr;
 
 inline int& Month = Clock.Month;
 inline int& Day = Clock.Day;

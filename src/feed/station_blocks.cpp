@@ -193,7 +193,7 @@ void Row_key(Metar_parse_state& st, Key k, std::string_view line) {
     switch (k) {
     case Key_time:
     case Key_date:
-        Observation_time(r, st.row_no == Live_station_no, value, st.now);
+        Observation_time(r, value, st.now);
         break;
     case Key_city:
         r.city = trimmed_value;

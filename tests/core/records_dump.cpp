@@ -141,7 +141,6 @@ std::string Dump_records() {
 
     out += "clock\n";
     Line(out).text("Datestr", Datestr.view()).text("Timestr", Timestr.view());
-    Line(out).text("Csv_datestr", Csv_datestr.view()).text("Csv_timestr", Csv_timestr.view());
 
     out += "stations No_rows " + std::to_string(No_rows) + "\n";
     for (int row = 1; row <= No_rows; ++row) Dump_row(out, row, MesoData[row]);

@@ -138,6 +138,32 @@ TEST_F(Saved_settings_test, RestoreDefaultsThatCannotRemoveTheFileSaysSoAndRunsO
     QDir(path).removeRecursively();
 }
 
+// The alarms panel as an earlier build of the program saved it, with every
+// slot watching a different quantity: the numbers users' files hold must keep
+// meaning the same quantities.
+TEST_F(Saved_settings_test, AlarmParametersOfAnEarlierFileMeanTheSameQuantities) {
+    QDir(data_->path()).mkpath("data");
+    QFile::remove(Data_file("setup.bin"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NIMBREL_FIXTURES "/ui/fixtures/alarm_setup.bin"),
+                            Data_file("setup.bin")));
+    QFile(Data_file("setup.bin")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(Start(), 0);
+    const struct {
+        int parameter;
+        const char* shown;
+    } expected[Alarm_slots + 1] = {{0, ""},           {10, "Heat Index"}, {9, "Wind Chill"},
+                                   {8, "Dewpoint"},    {7, "Rain Rate"},   {6, "Barometer"},
+                                   {5, "Temperature"}, {4, "Humidity"},    {3, "Wind Gust"}};
+    for (int slot = 1; slot <= Alarm_slots; ++slot) {
+        EXPECT_EQ(Alerts.Settings.Alarm_parameter[slot], expected[slot].parameter) << slot;
+        const std::string name = Slot_ctrl(ap::Parameter, slot);
+        EXPECT_EQ(GetLabelFromIndex(PanelAlarm, name.c_str(),
+                                    GetCtrlIndex(PanelAlarm, name.c_str())),
+                  expected[slot].shown)
+            << slot;
+    }
+}
+
 // Settings that no save of the program wrote: wrong kinds, huge numbers,
 // negative indices, and a file of 10 MB.
 TEST_F(Saved_settings_test, OddSettingsFilesStartWithSaneValues) {

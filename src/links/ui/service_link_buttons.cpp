@@ -87,4 +87,3 @@ void Open_tessaly_link() { Open_service_link(Service_link::Tessaly); }
 void Tessaly_menu() { Open_tessaly_link(); }
 void Corvane_menu() { Open_service_link(Service_link::Corvane_home); }
 void Faq_callback() { Open_service_link(Service_link::Faq); }
-void Halvern_link() { Open_service_link(Service_link::Buy); }
