@@ -2,7 +2,7 @@
 
 #include "base/fixed_format.h"
 #include "calc/indices.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "calc/units.h"
 #include "feed/converted_reading.h"
 #include "feed/observation_time.h"
+#include "feed/parameters.h"
+#include "feed/station_fields.h"
 
 namespace {
 
@@ -74,23 +76,6 @@ constexpr Wind_dir_row Wind_dir_table[] = {
     {"West", 6.0f},  {"WNW", 6.5f}, {"NW", 7.0f},    {"NNW", 7.5f},
 };
 
-// A new row starts clean: no reading and no text of the station that held the
-// row before survives into this block.
-void Clear_row(StationData& r) {
-    for (auto* t : {&r.id, &r.date_text, &r.time_text, &r.wind_dir_name}) t->clear();
-    r.city.clear();
-    r.neighborhood.clear();
-    r.url.clear();
-    r.url_text.clear();
-    r.obs_time = No_obs_time;
-    for (float* f : {&r.lon, &r.lat, &r.distance, &r.distance_mi, &r.temp, &r.temp_f,
-                     &r.dewpoint, &r.dewpoint_f, &r.humidity, &r.humidity_pct, &r.wind_dir,
-                     &r.wind, &r.wind_mph, &r.gust, &r.gust_mph, &r.baro, &r.baro_in,
-                     &r.rain_rate, &r.rain_rate_in, &r.wind_chill, &r.heat_index, &r.tz_hours,
-                     &r.age_hours})
-        *f = Missing_value;
-}
-
 // Opens the row of a new block, or reopens the current one when the last block
 // was dropped (only that block gives way); false when the row limit leaves no
 // room.
@@ -107,7 +92,9 @@ bool Start_row(Metar_parse_state& st) {
     st.row_no = No_rows;
     st.row = &MesoData[No_rows];
     st.row_has_lat = st.row_has_lon = false;
-    Clear_row(*st.row);
+    // A new row starts clean: no reading and no text of the station that held
+    // the row before survives into this block.
+    Clear_station(*st.row);
     return true;
 }
 

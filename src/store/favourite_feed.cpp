@@ -6,7 +6,7 @@
 #include "base/missing.h"
 #include "base/text_values.h"
 #include "calc/colour_scale.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "feed/converted_reading.h"
 #include "store/favourite_address.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "alerts/alarm_timing.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 

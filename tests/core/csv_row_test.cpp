@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "store/csv_row.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/fixed_format.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/meso_cells.h"
 #include "display/meso_order.h"
 #include "display/station_links.h"

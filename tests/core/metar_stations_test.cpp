@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "feed/feed_lines.h"
 #include "metar_test_support.h"
 #include "store/favourite_feed.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 

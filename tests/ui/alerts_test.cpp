@@ -21,7 +21,7 @@
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "base/data_dirs.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "feed/records.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"

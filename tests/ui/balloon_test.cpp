@@ -10,7 +10,7 @@
 
 #include "alerts/ui/alerts.h"
 #include "base/data_dirs.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/ui/live_panel.h"
 #include "display/ui/painted_widgets.h"
 #include "display/ui/readout.h"

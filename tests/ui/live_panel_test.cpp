@@ -20,7 +20,7 @@
 #include "base/config.h"
 #include "base/data_dirs.h"
 #include "brand/ui/brand.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/realtime_highlight.h"
 #include "display/ui/live_controls.h"
 #include "display/ui/live_panel.h"

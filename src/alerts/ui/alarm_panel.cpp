@@ -22,7 +22,7 @@
 #include "alerts/ui/status_shortcuts.h"
 #include "base/data_dirs.h"
 #include "base/popups.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/live_readouts.h"
 #include "feed/records.h"
 #include "platform/controls.h"
@@ -61,8 +61,8 @@ void Fill_parameter_list(int i) {
     const QVariant kept = GetCtrlVal(PanelAlarm, name.c_str());
     ClearListCtrl(PanelAlarm, name.c_str());
     InsertListItem(PanelAlarm, name.c_str(), -1, "Off", 0);
-    for (int p = Param_wind_speed; p <= Param_heat_index; ++p)
-        InsertListItem(PanelAlarm, name.c_str(), -1, Param_list[p].name, p);
+    for (const Param_entry& p : Param_list)
+        if (p.alarm) InsertListItem(PanelAlarm, name.c_str(), -1, p.name, p.row);
     SetCtrlVal(PanelAlarm, name.c_str(), kept.isValid() ? kept : QVariant(0));
     if (GetCtrlIndex(PanelAlarm, name.c_str()) < 0) SetCtrlIndex(PanelAlarm, name.c_str(), 0);
 }
