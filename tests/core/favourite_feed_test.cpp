@@ -117,6 +117,28 @@ TEST_F(Favourite_feed, ReadingsAreConvertedToTheUsersUnits) {
     EXPECT_NEAR(r.baro, 1013.2f, 0.1f);
 }
 
+// A favourite's readings are read as the home feed's station rows are: the
+// same keys ("WindGust:", "Pressure:") and the same pressure range, 26 to 34
+// inches with both bounds out.
+TEST_F(Favourite_feed, ReadingsFollowTheHomeFeedsRules) {
+    struct Case {
+        const char* lines;
+        float baro_in;
+    } cases[] = {
+        {"PressureIn:29.92\n", 29.92f},  {"Pressure:30.10\n", 30.10f},
+        {"PressureIn:26\n", Missing_value}, {"PressureIn:34\n", Missing_value},
+        {"PressureIn:1013\n", Missing_value}, {"PressureIn:0\n", Missing_value},
+    };
+    for (const Case& c : cases) {
+        const StationData r = Read(std::string("StationID:X\n") + c.lines, Pws_address);
+        EXPECT_FLOAT_EQ(r.baro_in, c.baro_in) << c.lines;
+        EXPECT_EQ(r.baro == Missing_value, c.baro_in == Missing_value) << c.lines;
+    }
+    const StationData r = Read("StationID:X\nWindMPH:4\nWindGust:11\n", Pws_address);
+    EXPECT_FLOAT_EQ(r.gust_mph, 11.0f);
+    EXPECT_FLOAT_EQ(r.gust, 11.0f);
+}
+
 TEST_F(Favourite_feed, BadFilesNeverBreakTheRecord) {
     StationData before;
     before.temp_f = before.temp = 70.0f;
