@@ -34,13 +34,11 @@ bool Alarm_parameter_valid(int parameter) {
 }
 
 void Fill_alarm_data(Alarm_data& data, const StationData* rows, int no_rows, int live_row,
-                     Live_feels_like feels_like) {
+                     Feels_like_kind feels_like) {
     if (no_rows > Max_rows) no_rows = Max_rows;
     for (int p = 0; p < Param_count; ++p)
         for (int row = 0; row <= Max_rows; ++row) data[p][row] = Missing_value;
-    const int feels_like_row = feels_like == Live_feels_like::Wind_chill   ? Param_wind_chill
-                               : feels_like == Live_feels_like::Heat_index ? Param_heat_index
-                                                                           : Param_none;
+    const int feels_like_row = Feels_like_row(feels_like);
     for (const Param_entry& p : Param_list) {
         if (!p.alarm) continue;
         if (p.live_only) {

@@ -29,16 +29,13 @@ struct Alarm_settings {
 // True for a parameter row an alarm can watch; others count as Off.
 bool Alarm_parameter_valid(int parameter);
 
-// Which feels-like reading the live panel computed at this refresh.
-enum class Live_feels_like { None, Wind_chill, Heat_index };
-
 // AlarmData: per parameter row, the reading of each station row 1 to No_rows
 // (user's units). The live-only readings (wind chill, heat index) hold a
 // reading only at the live station, and only the one computed at this
 // refresh; the rest is missing.
 using Alarm_data = float[Param_count][Max_rows + 1];
 void Fill_alarm_data(Alarm_data& data, const StationData* rows, int no_rows, int live_row,
-                     Live_feels_like feels_like);
+                     Feels_like_kind feels_like);
 
 struct Alarm_result {
     int Alarm_flag = 0;                // 1 when any slot fired

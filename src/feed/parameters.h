@@ -86,6 +86,14 @@ static_assert(Param_wind_speed == 2 && Param_wind_gust == 3 && Param_humidity ==
                   Param_dewpoint == 8 && Param_wind_chill == 9 && Param_heat_index == 10,
               "alarm parameters saved in settings keep their numbers");
 
+// The parameter row of a feels-like reading: Param_wind_chill,
+// Param_heat_index, or Param_none.
+constexpr int Feels_like_row(Feels_like_kind kind) {
+    return kind == Feels_like_kind::Wind_chill   ? Param_wind_chill
+           : kind == Feels_like_kind::Heat_index ? Param_heat_index
+                                                 : Param_none;
+}
+
 // Unit type of a parameter row; 0 (no unit) for a row outside the table.
 int Unit_type(int param_row);
 

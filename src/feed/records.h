@@ -47,6 +47,10 @@ struct StationData {
     std::int64_t obs_time = No_obs_time;
 };
 
+// Which feels-like reading the live station has: the wind chill below 65 F,
+// else the heat index when the humidity is known, else none.
+enum class Feels_like_kind { None, Wind_chill, Heat_index };
+
 struct Climate_record {
     float record_high = 0.0f;   // user's temperature unit
     float record_low = 0.0f;
@@ -108,6 +112,9 @@ struct Conditions_record {
     // The last observation date and time formatted by the parser.
     Text<20> Datestr, Timestr;
 };
+
+// True when the live station's row is one of the rows read (1 to No_rows).
+bool Live_row_valid(const Conditions_record& c);
 
 // Local date and time, taken by the scheduler.
 struct Clock_fields {

@@ -139,7 +139,7 @@ void Write_conditions(Json_writer& j) {
     j.Text("date", Datestr.view());
     j.Text("time", Timestr.view());
     j.Whole("live_station_row", Live_station_no);
-    if (Live_station_no >= 1 && Live_station_no <= No_rows)
+    if (Live_row_valid(Conditions))
         Write_station(j, "live_station", MesoData[Live_station_no]);
     j.Close('}');
 }

@@ -48,20 +48,11 @@ void Time_columns(std::string* columns, const StationData& r) {
             columns[Column_first_time + i] = text;
 }
 
-int Feels_like_row(Csv_feels_like feels_like) {
-    switch (feels_like) {
-        case Csv_feels_like::Wind_chill: return Param_wind_chill;
-        case Csv_feels_like::Heat_index: return Param_heat_index;
-        case Csv_feels_like::None: break;
-    }
-    return Param_none;
-}
-
 }  // namespace
 
 bool Csv_due(int interval, int minute) { return interval > 0 && minute % interval == 0; }
 
-std::string Csv_row(const StationData& r, int ciconno, Csv_feels_like feels_like) {
+std::string Csv_row(const StationData& r, int ciconno, Feels_like_kind feels_like) {
     std::string columns[Csv_columns + 1];
     for (std::string& c : columns) c = Not_measured;
     columns[Column_version] = "1.01";

@@ -16,10 +16,6 @@ constexpr int Csv_columns = 41;
 // nothing.
 bool Csv_due(int interval, int minute);
 
-// Which feels-like reading the last refresh of the live panel computed: the
-// other one is written as -999.
-enum class Csv_feels_like { None, Wind_chill, Heat_index };
-
 // The row for station `r` with the current-conditions number `ciconno`, no line
 // end. Columns: 1.01; the station's observation date and time as year, month,
 // day, hour, minute, second in local time (each -999 when the station gave no
@@ -29,7 +25,9 @@ enum class Csv_feels_like { None, Wind_chill, Heat_index };
 // columns are those of the parameter table). Readings in the user's units with
 // the decimals of those units; a missing reading and every quantity not
 // measured is -999.
-std::string Csv_row(const StationData& r, int ciconno, Csv_feels_like feels_like);
+// `feels_like` says which feels-like reading the live panel shows: the other
+// one is written as -999.
+std::string Csv_row(const StationData& r, int ciconno, Feels_like_kind feels_like);
 
 // "<folder>/data.csv" when that fits a 260-byte path; empty otherwise (nothing
 // is then written).

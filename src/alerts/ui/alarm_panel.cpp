@@ -159,18 +159,10 @@ void Connect_panel() {
                        [] { Severe_map_update(); });
 }
 
-Live_feels_like Live_feels_like_now() {
-    if (Live_station_no < 1 || Live_station_no > No_rows) return Live_feels_like::None;
+Feels_like_kind Live_feels_like_now() {
+    if (!Live_row_valid(Conditions)) return Feels_like_kind::None;
     StationData copy = MesoData[Live_station_no];
-    switch (Live_readouts_for(copy).feels_like_kind) {
-        case Feels_like_kind::Wind_chill:
-            return Live_feels_like::Wind_chill;
-        case Feels_like_kind::Heat_index:
-            return Live_feels_like::Heat_index;
-        case Feels_like_kind::Unchanged:
-            break;
-    }
-    return Live_feels_like::None;
+    return Live_readouts_for(copy).feels_like_kind;
 }
 
 void Show_alarms(const Alarm_result& result) {

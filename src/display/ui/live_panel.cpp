@@ -41,7 +41,7 @@ void Connect_button(int panel, const char* name, Handler handler) {
         QObject::connect(button, &QAbstractButton::clicked, button, handler);
 }
 
-bool Live_row_current() { return Live_station_no >= 1 && Live_station_no <= No_rows; }
+bool Live_row_current() { return Live_row_valid(Conditions); }
 
 void Show_link(const Live_readouts& shown) {
     SetCtrlVal(PanelLive, lp::Station_link, shown.link_text.view());

@@ -36,7 +36,7 @@ void Apply_home_settings() {
 }  // namespace
 
 void Calc_sun_moon(int month, int day, int year) {
-    const bool have_place = Live_station_no >= 1 && Live_station_no <= No_rows;
+    const bool have_place = Live_row_valid(Conditions);
     const StationData& r = MesoData[have_place ? Live_station_no : 0];
     const SunMoonReadouts sky = Calc_sun_moon(month, day, year, SkyPlace{r.lat, r.lon, r.tz_hours},
                                               Time_format, Program_now());

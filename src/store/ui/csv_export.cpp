@@ -160,13 +160,8 @@ int Csv_help() {
 
 void Create_csv_file() {
     if (!Csv_due(Csv_file_timer, Minute)) return;
-    if (No_rows < 1 || Live_station_no < 1 || Live_station_no > No_rows) return;
+    if (!Live_row_valid(Conditions)) return;
     StationData live = MesoData[Live_station_no];
-    Csv_feels_like feels_like = Csv_feels_like::None;
-    switch (Live_readouts_for(live).feels_like_kind) {
-        case Feels_like_kind::Wind_chill: feels_like = Csv_feels_like::Wind_chill; break;
-        case Feels_like_kind::Heat_index: feels_like = Csv_feels_like::Heat_index; break;
-        case Feels_like_kind::Unchanged: break;
-    }
+    const Feels_like_kind feels_like = Live_readouts_for(live).feels_like_kind;
     Write_whole_file(Create_csv_pathname.str(), Csv_row(live, Ciconno, feels_like));
 }

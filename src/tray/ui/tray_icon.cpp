@@ -49,7 +49,7 @@ bool Same_look(const Temperature_look& a, const Temperature_look& b) {
 }
 
 void Show_temperature_tooltip() {
-    const bool row = Live_station_no >= 1 && Live_station_no <= No_rows && Live_station_no <= Max_rows;
+    const bool row = Live_row_valid(Conditions);
     const char* time_text = row ? MesoData[Live_station_no].time_text.c_str() : "";
     Set_tray_icon_tooltip(TrayIconHandle2,
                           Tray_tooltip(time_text, City.c_str(), State.c_str(), Cconds.c_str()).str());
