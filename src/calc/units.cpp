@@ -62,7 +62,7 @@ Unit_settings Units;
 
 int Unit_choice(int unit_type) {
     if (unit_type < 0 || unit_type >= Unit_type_count) return 0;
-    int c = Conversions[unit_type];
+    int c = Units.Conversions[unit_type];
     return (c >= 0 && c < Unit_choice_count) ? c : 0;
 }
 

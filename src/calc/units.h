@@ -45,11 +45,6 @@ struct Unit_settings {
 
 extern Unit_settings Units;
 
-// Every field by its own name.
-inline auto& Conversions = Units.Conversions;
-inline int& Date_format = Units.Date_format;
-inline int& Time_format = Units.Time_format;
-
 // Current choice for a unit type; 0 for a type outside the table or a stored
 // choice outside 0 to 3, so a bad setting falls back to the US unit.
 int Unit_choice(int unit_type);

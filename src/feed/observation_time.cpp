@@ -33,8 +33,8 @@ void Observation_time(StationData& row, std::string_view text, std::time_t now) 
         row.age_hours = Missing_value;
     }
     if (known) {
-        Format_time(Datestr, Date_format ? "%d/%m/%y" : "%m/%d/%y", local);
-        Format_time(Timestr, Time_format ? "%X" : "%I:%M:%S %p", local);
+        Format_time(Datestr, Units.Date_format ? "%d/%m/%y" : "%m/%d/%y", local);
+        Format_time(Timestr, Units.Time_format ? "%X" : "%I:%M:%S %p", local);
     }
     row.date_text = Datestr;
     row.time_text = Timestr;

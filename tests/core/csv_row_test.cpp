@@ -41,8 +41,8 @@ std::string Read_file(const fs::path& p) {
 class Csv : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::copy(std::begin(Conversions), std::end(Conversions), saved_);
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::copy(std::begin(Units.Conversions), std::end(Units.Conversions), saved_);
+        std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
         setenv("TZ", "UTC", 1);
         tzset();
         r.id = "KAZCOPPE3";
@@ -61,7 +61,7 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override {
-        std::copy(std::begin(saved_), std::end(saved_), Conversions);
+        std::copy(std::begin(saved_), std::end(saved_), Units.Conversions);
         std::setlocale(LC_ALL, "C");
         std::error_code ec;
         fs::permissions(dir_, fs::perms::owner_all, ec);
@@ -108,10 +108,10 @@ TEST_F(Csv, OnlyTheFeelsLikeReadingOfThisRefreshIsWritten) {
 TEST_F(Csv, PressureDecimalsFollowTheUnitInEveryLocale) {
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
         if (!std::setlocale(LC_ALL, locale)) GTEST_SKIP() << locale << " not installed";
-        Conversions[Unit_barometer] = 0;
+        Units.Conversions[Unit_barometer] = 0;
         r.baro = Conversion(Param_barometer, 29.92f);
         EXPECT_EQ(Columns(Csv_row(r, 1, Feels_like_kind::None))[14], "29.92") << locale;
-        Conversions[Unit_barometer] = 2;
+        Units.Conversions[Unit_barometer] = 2;
         r.baro = Conversion(Param_barometer, 29.92f);
         EXPECT_EQ(Columns(Csv_row(r, 1, Feels_like_kind::None))[14], "1013") << locale;
         EXPECT_EQ(Columns(Csv_row(r, 1, Feels_like_kind::None))[0], "1.01") << locale;
@@ -121,7 +121,7 @@ TEST_F(Csv, PressureDecimalsFollowTheUnitInEveryLocale) {
 // A missing reading keeps its column's decimals, as other programs read it:
 // "-999.00" where the column carries two.
 TEST_F(Csv, MissingReadingsAndTimeAreWrittenAsPlaceholders) {
-    Conversions[Unit_barometer] = 0;  // inches of mercury: two decimals
+    Units.Conversions[Unit_barometer] = 0;  // inches of mercury: two decimals
     r.wind_dir = Missing_value;
     r.temp = r.temp_f = Missing_value;
     r.baro = Missing_value;

@@ -20,8 +20,8 @@ class Shown_time : public Metar_test, public ::testing::WithParamInterface<Shown
 // 1700000000 is 2023-11-14 22:13:20 UTC.
 TEST_P(Shown_time, ByDateAndTimeFormatInLocalTime) {
     const Shown_time_case& c = GetParam();
-    Date_format = c.date_format;
-    Time_format = c.time_format;
+    Units.Date_format = c.date_format;
+    Units.Time_format = c.time_format;
     Set_time_zone(c.tz);
     Parse_conditions("StationID:A\nTime:1700000000\n");
     EXPECT_EQ(MesoData[1].date_text, c.date_text);
