@@ -3,38 +3,11 @@
 #include <cctype>
 
 #include "base/missing.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 
-float Field(const StationData& r, int parameter) {
-    switch (parameter) {
-        case Param_wind_speed:
-            return r.wind;
-        case Param_wind_gust:
-            return r.gust;
-        case Param_humidity:
-            return r.humidity;
-        case Param_temperature:
-            return r.temp;
-        case Param_barometer:
-            return r.baro;
-        case Param_rain_rate:
-            return r.rain_rate;
-        case Param_dewpoint:
-            return r.dewpoint;
-        case Param_wind_chill:
-            return r.wind_chill;
-        case Param_heat_index:
-            return r.heat_index;
-        default:
-            return Missing_value;
-    }
-}
-
-bool Live_only(int parameter) {
-    return parameter == Param_wind_chill || parameter == Param_heat_index;
-}
+bool Live_only(int parameter) { return Param_list[parameter].live_only; }
 
 bool Out_of_range(float value, float min_value, float max_value) {
     if (Reading_missing(value)) return false;
@@ -57,21 +30,24 @@ bool Slot_fires(const Alarm_settings& s, int slot, const Alarm_data& data, int n
 }  // namespace
 
 bool Alarm_parameter_valid(int parameter) {
-    return parameter >= Param_wind_speed && parameter <= Param_heat_index;
+    return parameter >= 0 && parameter < Param_count && Param_list[parameter].alarm;
 }
 
 void Fill_alarm_data(Alarm_data& data, const StationData* rows, int no_rows, int live_row,
-                     Live_feels_like feels_like) {
+                     Feels_like_kind feels_like) {
     if (no_rows > Max_rows) no_rows = Max_rows;
-    for (int p = 0; p < Alarm_params; ++p)
+    for (int p = 0; p < Param_count; ++p)
         for (int row = 0; row <= Max_rows; ++row) data[p][row] = Missing_value;
-    for (int row = 1; row <= no_rows; ++row)
-        for (int p = Param_wind_speed; p <= Param_dewpoint; ++p) data[p][row] = Field(rows[row], p);
-    if (live_row < 1 || live_row > no_rows) return;
-    if (feels_like == Live_feels_like::Wind_chill)
-        data[Param_wind_chill][live_row] = rows[live_row].wind_chill;
-    if (feels_like == Live_feels_like::Heat_index)
-        data[Param_heat_index][live_row] = rows[live_row].heat_index;
+    const int feels_like_row = Feels_like_row(feels_like);
+    for (const Param_entry& p : Param_list) {
+        if (!p.alarm) continue;
+        if (p.live_only) {
+            if (p.row == feels_like_row && live_row >= 1 && live_row <= no_rows)
+                data[p.row][live_row] = rows[live_row].*p.shown;
+            continue;
+        }
+        for (int row = 1; row <= no_rows; ++row) data[p.row][row] = rows[row].*p.shown;
+    }
 }
 
 Alarm_result Alarm_evaluate(const Alarm_settings& s, const Alarm_data& data, int no_rows,

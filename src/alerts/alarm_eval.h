@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "base/text.h"
+#include "feed/parameters.h"
 #include "feed/records.h"
 
 constexpr int Alarm_slots = 8;
 constexpr int Advisory_levels = 4;
-constexpr int Alarm_params = 12;  // parameter rows 0 to 11
 
 // The settings of the alarms panel; slots and levels count from 1.
 struct Alarm_settings {
-    int Alarm_parameter[Alarm_slots + 1] = {};  // Param_list row 2 to 10; anything else is Off
+    int Alarm_parameter[Alarm_slots + 1] = {};  // a Param_list row an alarm may watch; else Off
     int Alarm_station[Alarm_slots + 1] = {};    // 0 live station only, else every station
     float Alarm_min_value[Alarm_slots + 1] = {};
     float Alarm_max_value[Alarm_slots + 1] = {};
@@ -26,18 +26,16 @@ struct Alarm_settings {
     int Alarm_notify = 1;  // desktop notifications
 };
 
-// True for a parameter an alarm can watch (2 to 10); others count as Off.
+// True for a parameter row an alarm can watch; others count as Off.
 bool Alarm_parameter_valid(int parameter);
 
-// Which feels-like reading the live panel computed at this refresh.
-enum class Live_feels_like { None, Wind_chill, Heat_index };
-
 // AlarmData: per parameter row, the reading of each station row 1 to No_rows
-// (user's units). Wind chill and heat index hold a reading only at the live
-// station, and only the one computed at this refresh; the rest is missing.
-using Alarm_data = float[Alarm_params][Max_rows + 1];
+// (user's units). The live-only readings (wind chill, heat index) hold a
+// reading only at the live station, and only the one computed at this
+// refresh; the rest is missing.
+using Alarm_data = float[Param_count][Max_rows + 1];
 void Fill_alarm_data(Alarm_data& data, const StationData* rows, int no_rows, int live_row,
-                     Live_feels_like feels_like);
+                     Feels_like_kind feels_like);
 
 struct Alarm_result {
     int Alarm_flag = 0;                // 1 when any slot fired

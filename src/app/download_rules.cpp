@@ -46,7 +46,7 @@ std::string Metar_address() {
         New_location_flag = 1;
         return Search_address();
     }
-    return Metar_str.str();
+    return Home.Metar_str.str();
 }
 
 std::string Warning_address() {

@@ -54,10 +54,10 @@ std::string Data_dir_from_environment() {
 }
 
 bool Make_data_dirs(const std::string& data_dir, Data_dir_problem* problem) {
-    Data_dir = data_dir;
-    Directory_data = Join_path(data_dir, "data");
-    Directory_csv = Join_path(data_dir, "csv");
-    for (const std::string& dir : {Data_dir.str(), Directory_data.str(), Directory_csv.str()}) {
+    Dirs.Data_dir = data_dir;
+    Dirs.Directory_data = Join_path(data_dir, "data");
+    Dirs.Directory_csv = Join_path(data_dir, "csv");
+    for (const std::string& dir : {Dirs.Data_dir.str(), Dirs.Directory_data.str(), Dirs.Directory_csv.str()}) {
         const std::string reason = Make_writable_dir(dir);
         if (reason.empty()) continue;
         if (problem) *problem = {dir, reason};
@@ -67,7 +67,7 @@ bool Make_data_dirs(const std::string& data_dir, Data_dir_problem* problem) {
 }
 
 bool Seed_settings_file(const std::string& program_dir) {
-    const std::string target = Join_path(Directory_data.str(), "setup.bin");
+    const std::string target = Join_path(Dirs.Directory_data.str(), "setup.bin");
     std::error_code ec;
     if (fs::exists(target, ec) || ec) return false;
     const std::string shipped = Join_path(Join_path(program_dir, "data"), "setup.bin");
@@ -89,7 +89,7 @@ std::string Read_sponsor_code(const std::string& program_dir) {
 }
 
 std::string Feed_file(std::string_view name) {
-    return Join_path(Directory_data.str(), std::string(name));
+    return Join_path(Dirs.Directory_data.str(), std::string(name));
 }
 
 std::string Fav_file(int slot) {

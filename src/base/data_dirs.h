@@ -17,12 +17,6 @@ struct Program_dirs {
 
 extern Program_dirs Dirs;
 
-// Every field by its own name.
-inline Path_text& Directory_name = Dirs.Directory_name;
-inline Path_text& Data_dir = Dirs.Data_dir;
-inline Path_text& Directory_data = Dirs.Directory_data;
-inline Path_text& Directory_csv = Dirs.Directory_csv;
-
 // The data directory: $NIMBREL_DATA_DIR when set and not empty, else
 // $XDG_DATA_HOME/nimbrel, else $HOME/.local/share/nimbrel.
 std::string Data_dir_from_environment();

@@ -21,7 +21,6 @@ Popups* current = &silent;
 
 }  // namespace
 
-Popups& Current_popups() { return *current; }
 void Set_popups(Popups* p) { current = p ? p : &silent; }
 
 void MessagePopup(const std::string& title, const std::string& text) {

@@ -20,10 +20,8 @@ public:
     virtual std::string Dir_select(const std::string& title, const std::string& start_dir) = 0;
 };
 
-// The pop-ups in use. Until Set_popups is called, a silent set that answers
-// "no" and "cancel" to everything.
-Popups& Current_popups();
-// Installs `p` (not owned; nullptr restores the silent set).
+// Installs `p` (not owned; nullptr restores the silent set). Until it is
+// called, a silent set answers "no" and "cancel" to everything.
 void Set_popups(Popups* p);
 
 void MessagePopup(const std::string& title, const std::string& text);

@@ -1,7 +1,7 @@
 #include "display/balloon_texts.h"
 
 #include "base/missing.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 std::string Balloon_location_line() {
     return City.str() + ", " + State.str() + "..." + Cconds.str();

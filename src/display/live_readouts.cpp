@@ -2,7 +2,7 @@
 
 #include "base/fixed_format.h"
 #include "calc/indices.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ const char* Feels_like_caption(Feels_like_kind kind) {
     switch (kind) {
         case Feels_like_kind::Wind_chill: return "Wind Chill:";
         case Feels_like_kind::Heat_index: return "Heat Index:";
-        case Feels_like_kind::Unchanged: break;
+        case Feels_like_kind::None: break;
     }
     return nullptr;
 }

@@ -12,14 +12,10 @@
 #include "base/text.h"
 #include "feed/records.h"
 
-// Caption of the feels-like readout.
-enum class Feels_like_kind {
-    Unchanged,   // no temperature (or no humidity for a heat index): keep the caption
-    Wind_chill,  // "Wind Chill:"
-    Heat_index,  // "Heat Index:"
-};
-
-const char* Feels_like_caption(Feels_like_kind kind);  // nullptr for Unchanged
+// Caption of the feels-like readout: "Wind Chill:", "Heat Index:", or nullptr
+// for None (no temperature, or no humidity for a heat index: the caption is
+// kept).
+const char* Feels_like_caption(Feels_like_kind kind);
 
 struct Live_readouts {
     Text<40> temperature;  // one decimal more than the unit's, so 72.4 °F and 22.4 °C
@@ -30,7 +26,7 @@ struct Live_readouts {
     Text<40> wind;         // "Calm" at exactly 0
     Text<40> gust;         // "---" at exactly 0 as well as when missing
     Text<40> feels_like;
-    Feels_like_kind feels_like_kind = Feels_like_kind::Unchanged;
+    Feels_like_kind feels_like_kind = Feels_like_kind::None;
     Text<20> wind_direction;   // as received ("North", "NNE", ...)
     Text<60> observation_time; // "Updated at: <time> <date>", "Updated at: ---" when unknown
     Text<80> link_text;        // the station's link label; empty: no link to show

@@ -4,7 +4,7 @@
 
 #include "base/contrast.h"
 #include "calc/colour_scale.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "base/missing.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/gauge_scale.h"
 
 namespace {

@@ -25,12 +25,6 @@ struct Live_panel_state {
 
 extern Live_panel_state Live_shown;
 
-// Every field by its own name.
-inline auto& Last_readout_text = Live_shown.Last_readout_text;
-inline int& Last_readout_valid = Live_shown.Last_readout_valid;
-inline int& Last_readout_station = Live_shown.Last_readout_station;
-inline int& No_rows_z1 = Live_shown.No_rows_z1;
-
 enum class Readout_colour {
     Keep,     // leave the colour it has
     Normal,   // the normal text colour: same text as last time

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/fixed_format.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 std::string Station_label(StationData& r) {
     if (r.city.empty()) r.city = r.neighborhood;

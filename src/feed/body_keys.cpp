@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/text_values.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "feed/condition_icons.h"
 #include "feed/converted_reading.h"
 

@@ -1,4 +1,5 @@
 #include "feed/converted_reading.h"
+#include "feed/parameters.h"
 
 #include <cfloat>
 #include <cmath>

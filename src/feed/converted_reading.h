@@ -1,8 +1,8 @@
 #pragma once
 // A feed reading as received and as shown in the user's unit.
-// Quantities name their unit by parameter row (calc/units.h): temperatures and
+// Quantities name their unit by parameter row (feed/parameters.h): temperatures and
 // dew points Param_temperature, wind and gust Param_wind_speed, and so on.
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 // Stores `received` and its conversion for parameter row `param_row` in the
 // user's current unit. False, and nothing stored, when either is not a finite

@@ -2,7 +2,7 @@
 // What a parse of the home feed asks of the rest of the program: the panels it
 // writes to and the later steps it starts. The parser decides; an
 // implementation of this interface applies. Pop-ups go through MessagePopup
-// (app/popups.h), not through here.
+// (base/popups.h), not through here.
 //
 // Texts are the feed's bytes (Windows-1252), NUL-terminated.
 #include <string>

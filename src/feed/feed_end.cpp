@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "feed/converted_reading.h"
 
 namespace {

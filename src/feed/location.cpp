@@ -10,34 +10,34 @@
 Home_record Home;
 
 Location_fields Take_location_settings(const Location_fields& typed) {
-    Local_city = Trim(typed.city);
-    Local_city.replace(' ', '_');
-    Local_state = Trim(typed.state);
-    Local_zip = Trim(typed.zip);
-    Local_international = Trim(typed.international);
+    Home.Local_city = Trim(typed.city);
+    Home.Local_city.replace(' ', '_');
+    Home.Local_state = Trim(typed.state);
+    Home.Local_zip = Trim(typed.zip);
+    Home.Local_international = Trim(typed.international);
     Lock_lon_lat = typed.lock;
-    Local_lon = typed.lon;
-    Local_lat = typed.lat;
-    if (Local_lon == 0.0f && Local_lat == 0.0f) {
+    Home.Local_lon = typed.lon;
+    Home.Local_lat = typed.lat;
+    if (Home.Local_lon == 0.0f && Home.Local_lat == 0.0f) {
         // No coordinates typed: the ones on display fill them in.
-        Local_lat = Lat;
-        Local_lon = Lon;
+        Home.Local_lat = Lat;
+        Home.Local_lon = Lon;
     }
     Show_local_location();
 
     Location_fields shown = typed;
-    shown.lon = Local_lon;
-    shown.lat = Local_lat;
+    shown.lon = Home.Local_lon;
+    shown.lat = Home.Local_lat;
     return shown;
 }
 
 void Show_local_location() {
-    City = Local_city;
-    State = Local_state;
-    Zip = Local_zip;
-    International = Local_international;
-    Lat = Local_lat;
-    Lon = Local_lon;
+    City = Home.Local_city;
+    State = Home.Local_state;
+    Zip = Home.Local_zip;
+    International = Home.Local_international;
+    Lat = Home.Local_lat;
+    Lon = Home.Local_lon;
     Get_metar_string();
 }
 
@@ -61,10 +61,10 @@ void Get_metar_string() {
     } else {
         return;
     }
-    Metar_str = Feed_address(path);
+    Home.Metar_str = Feed_address(path);
 }
 
 std::string Search_address() {
     return Feed_address("cgi-bin/findweather/getForecast?brand=tessaly&query=" +
-                        Url_search_value(Search_location.view()));
+                        Url_search_value(Home.Search_location.view()));
 }

@@ -19,16 +19,6 @@ struct Home_record {
 
 extern Home_record Home;
 
-// Every field by its own name.
-inline Text<80>& Local_city = Home.Local_city;
-inline Text<20>& Local_state = Home.Local_state;
-inline Text<20>& Local_zip = Home.Local_zip;
-inline Text<20>& Local_international = Home.Local_international;
-inline float& Local_lon = Home.Local_lon;
-inline float& Local_lat = Home.Local_lat;
-inline Text<80>& Search_location = Home.Search_location;
-inline Text<1024>& Metar_str = Home.Metar_str;
-
 // The location settings fields as typed.
 struct Location_fields {
     std::string city, state, zip, international;

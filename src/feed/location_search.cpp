@@ -26,13 +26,13 @@ bool Begins_with_nonzero_number(std::string_view text) {
 
 void Start_location_search() {
     Home_flag = 0;
-    Search_location = Trim(Search_location.view());
-    if (Begins_with_nonzero_number(Search_location.view()))
-        Zip = Search_location;
+    Home.Search_location = Trim(Home.Search_location.view());
+    if (Begins_with_nonzero_number(Home.Search_location.view()))
+        Zip = Home.Search_location;
     else
         Zip.clear();
-    Search_location.replace(' ', '+');
-    Search_location.replace(',', '+');
+    Home.Search_location.replace(' ', '+');
+    Home.Search_location.replace(',', '+');
     State.clear();
     City.clear();
     Find_location_flag = 1;

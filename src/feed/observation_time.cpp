@@ -16,8 +16,7 @@ void Format_time(Text<20>& out, const char* format, const std::tm& tm) {
 
 }  // namespace
 
-void Observation_time(StationData& row, bool is_live_row, std::string_view text,
-                      std::time_t now) {
+void Observation_time(StationData& row, std::string_view text, std::time_t now) {
     Datestr.clear();
     Timestr.clear();
     std::int64_t t = 0;
@@ -34,16 +33,8 @@ void Observation_time(StationData& row, bool is_live_row, std::string_view text,
         row.age_hours = Missing_value;
     }
     if (known) {
-        Format_time(Datestr, Date_format ? "%d/%m/%y" : "%m/%d/%y", local);
-        Format_time(Timestr, Time_format ? "%X" : "%I:%M:%S %p", local);
-    }
-    if (is_live_row) {
-        Csv_datestr.clear();
-        Csv_timestr.clear();
-        if (known) {
-            Format_time(Csv_datestr, "%Y,%m,%d", local);
-            Format_time(Csv_timestr, "%H,%M,%S", local);
-        }
+        Format_time(Datestr, Units.Date_format ? "%d/%m/%y" : "%m/%d/%y", local);
+        Format_time(Timestr, Units.Time_format ? "%X" : "%I:%M:%S %p", local);
     }
     row.date_text = Datestr;
     row.time_text = Timestr;

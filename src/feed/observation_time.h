@@ -9,10 +9,8 @@
 // whole number of seconds since 1970-01-01 00:00 UTC): obs_time, age_hours
 // (hours from the observation to `now`; negative for a time in the future),
 // and date_text and time_text formatted in local time by Date_format and
-// Time_format (also left in Datestr and Timestr). For the live station
-// (`is_live_row`) also Csv_datestr ("%Y,%m,%d") and Csv_timestr ("%H,%M,%S").
+// Time_format (also left in Datestr and Timestr).
 // A text that is no whole number, or a time that local time cannot hold,
 // leaves the time unknown: those texts empty (obs_time No_obs_time and
 // age_hours Missing_value when there is no number at all).
-void Observation_time(StationData& row, bool is_live_row, std::string_view text,
-                      std::time_t now);
+void Observation_time(StationData& row, std::string_view text, std::time_t now);

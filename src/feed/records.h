@@ -47,6 +47,10 @@ struct StationData {
     std::int64_t obs_time = No_obs_time;
 };
 
+// Which feels-like reading the live station has: the wind chill below 65 F,
+// else the heat index when the humidity is known, else none.
+enum class Feels_like_kind { None, Wind_chill, Heat_index };
+
 struct Climate_record {
     float record_high = 0.0f;   // user's temperature unit
     float record_low = 0.0f;
@@ -105,11 +109,12 @@ struct Conditions_record {
     StationData FavData[Max_favourites + 1];
     int No_rows = 0;
 
-    // The last observation date and time formatted by the parser, and the
-    // live station's as "%Y,%m,%d" and "%H,%M,%S" for the CSV export.
+    // The last observation date and time formatted by the parser.
     Text<20> Datestr, Timestr;
-    Text<20> Csv_datestr, Csv_timestr;
 };
+
+// True when the live station's row is one of the rows read (1 to No_rows).
+bool Live_row_valid(const Conditions_record& c);
 
 // Local date and time, taken by the scheduler.
 struct Clock_fields {
@@ -175,8 +180,6 @@ inline auto& FavData = Conditions.FavData;
 inline int& No_rows = Conditions.No_rows;
 inline Text<20>& Datestr = Conditions.Datestr;
 inline Text<20>& Timestr = Conditions.Timestr;
-inline Text<20>& Csv_datestr = Conditions.Csv_datestr;
-inline Text<20>& Csv_timestr = Conditions.Csv_timestr;
 
 inline int& Month = Clock.Month;
 inline int& Day = Clock.Day;

@@ -7,23 +7,33 @@
 #include "calc/units.h"
 #include "feed/converted_reading.h"
 #include "feed/observation_time.h"
+#include "feed/parameters.h"
+#include "feed/station_fields.h"
+#include "feed/station_readings.h"
 
 namespace {
 
 // The station keys in the order in which a line is tested; a line goes to the
-// first key it contains.
+// first key it contains. The block's own keys come first, then the readings'
+// (feed/station_readings.h).
 enum Key {
     Key_station, Key_tzoffset, Key_station_id, Key_time, Key_date, Key_city, Key_neighborhood,
-    Key_url, Key_url_text, Key_lon, Key_lat, Key_temp_f, Key_dewpoint_f, Key_humidity,
-    Key_wind_dir, Key_wind_mph, Key_wind, Key_wind_gust_mph, Key_wind_gust, Key_pressure_in,
-    Key_pressure, Key_precip_rate, Key_count
+    Key_url, Key_url_text, Key_lon, Key_lat, Key_first_reading,
+    Key_count = Key_first_reading + Reading_key_count
 };
 
-constexpr std::string_view Key_text[Key_count] = {
-    "Station:", "TZOFFSET:", "StationID:", "Time:", "Date:", "City:", "Neighborhood:", "URL:",
-    "URLText:", "Lon:", "Lat:", "TempF:", "DewpointF:", "Humidity:", "WindDir:", "WindMPH:",
-    "Wind:", "WindGustMPH:", "WindGust:", "PressureIn:", "Pressure:", "PrecipRate:",
+struct Key_texts {
+    std::string_view text[Key_count] = {
+        "Station:", "TZOFFSET:", "StationID:", "Time:", "Date:", "City:", "Neighborhood:",
+        "URL:", "URLText:", "Lon:", "Lat:",
+    };
+    constexpr Key_texts() {
+        for (int k = 0; k < Reading_key_count; ++k) text[Key_first_reading + k] = Reading_key_text[k];
+    }
+    constexpr std::string_view operator[](int k) const { return text[k]; }
 };
+constexpr Key_texts Key_text{};
+static_assert(Key_count <= 32, "a line's keys are found as the bits of one word");
 
 // Keys by the byte before their colon: bit k of entry c is set when key k
 // ends in c and ':'.
@@ -63,34 +73,6 @@ unsigned Keys_in(std::string_view line) {
     return found;
 }
 
-struct Wind_dir_row {
-    const char* name;
-    float eighths;
-};
-
-constexpr Wind_dir_row Wind_dir_table[] = {
-    {"North", 0.0f}, {"NNE", 0.5f}, {"NE", 1.0f},    {"ENE", 1.5f}, {"East", 2.0f}, {"ESE", 2.5f},
-    {"SE", 3.0f},    {"SSE", 3.5f}, {"South", 4.0f}, {"SSW", 4.5f}, {"SW", 5.0f},   {"WSW", 5.5f},
-    {"West", 6.0f},  {"WNW", 6.5f}, {"NW", 7.0f},    {"NNW", 7.5f},
-};
-
-// A new row starts clean: no reading and no text of the station that held the
-// row before survives into this block.
-void Clear_row(StationData& r) {
-    for (auto* t : {&r.id, &r.date_text, &r.time_text, &r.wind_dir_name}) t->clear();
-    r.city.clear();
-    r.neighborhood.clear();
-    r.url.clear();
-    r.url_text.clear();
-    r.obs_time = No_obs_time;
-    for (float* f : {&r.lon, &r.lat, &r.distance, &r.distance_mi, &r.temp, &r.temp_f,
-                     &r.dewpoint, &r.dewpoint_f, &r.humidity, &r.humidity_pct, &r.wind_dir,
-                     &r.wind, &r.wind_mph, &r.gust, &r.gust_mph, &r.baro, &r.baro_in,
-                     &r.rain_rate, &r.rain_rate_in, &r.wind_chill, &r.heat_index, &r.tz_hours,
-                     &r.age_hours})
-        *f = Missing_value;
-}
-
 // Opens the row of a new block, or reopens the current one when the last block
 // was dropped (only that block gives way); false when the row limit leaves no
 // room.
@@ -107,7 +89,9 @@ bool Start_row(Metar_parse_state& st) {
     st.row_no = No_rows;
     st.row = &MesoData[No_rows];
     st.row_has_lat = st.row_has_lon = false;
-    Clear_row(*st.row);
+    // A new row starts clean: no reading and no text of the station that held
+    // the row before survives into this block.
+    Clear_station(*st.row);
     return true;
 }
 
@@ -125,31 +109,6 @@ void Personal_start(Metar_parse_state& st, std::string_view trimmed) {
 }
 
 void Set_missing(float& received, float& shown) { received = shown = Missing_value; }
-
-// A reading as received and converted; "N/A" or "NA" anywhere in the value, or
-// a number that is not finite, is not available. A value that is no number
-// reads as 0.
-void Reading(std::string_view value, int param_row, float& received, float& shown) {
-    if (Is_not_available(value)) return Set_missing(received, shown);
-    Decimal_read r = Read_decimal(value);
-    if (r.kind == Decimal_read::Not_finite || !Convert_reading(param_row, r.value, received, shown))
-        Set_missing(received, shown);
-}
-
-// Pressure outside 26 to 34 inches (bounds excluded), also a value that is no
-// number, is not available.
-void Pressure_reading(std::string_view value, StationData& r) {
-    Decimal_read v = Read_decimal(value);
-    if (Is_not_available(value) || v.kind == Decimal_read::Not_finite || !(v.value > 26.0) ||
-        !(v.value < 34.0) || !Convert_reading(Param_barometer, v.value, r.baro_in, r.baro))
-        Set_missing(r.baro_in, r.baro);
-}
-
-// A gust shown below the wind is raised to it, whichever of the two came first
-// in the block; the received gust keeps the feed's number.
-void Raise_gust(StationData& r) {
-    if (r.gust != Missing_value && r.wind != Missing_value && r.wind > r.gust) r.gust = r.wind;
-}
 
 // The distance from the location, once the block has given both coordinates,
 // whichever came first.
@@ -193,7 +152,7 @@ void Row_key(Metar_parse_state& st, Key k, std::string_view line) {
     switch (k) {
     case Key_time:
     case Key_date:
-        Observation_time(r, st.row_no == Live_station_no, value, st.now);
+        Observation_time(r, value, st.now);
         break;
     case Key_city:
         r.city = trimmed_value;
@@ -205,41 +164,15 @@ void Row_key(Metar_parse_state& st, Key k, std::string_view line) {
     case Key_url_text: r.url_text = trimmed_value; break;
     case Key_lon: Coordinate(st, value, r.lon, st.row_has_lon); break;
     case Key_lat: Coordinate(st, value, r.lat, st.row_has_lat); break;
-    case Key_temp_f: Reading(value, Param_temperature, r.temp_f, r.temp); break;
-    case Key_dewpoint_f: Reading(value, Param_temperature, r.dewpoint_f, r.dewpoint); break;
-    case Key_humidity: Reading(value, Param_humidity, r.humidity_pct, r.humidity); break;
-    case Key_wind_dir:
-        r.wind_dir_name = trimmed_value;
-        Wind_dir_value(trimmed_value, r.wind_dir);
+    default:
+        if (k >= Key_first_reading)
+            Read_station_reading(static_cast<Reading_key>(k - Key_first_reading), value,
+                                 trimmed_value, Compass_names::Words, r);
         break;
-    case Key_wind_mph:
-    case Key_wind:
-        Reading(value, Param_wind_speed, r.wind_mph, r.wind);
-        Raise_gust(r);
-        break;
-    case Key_wind_gust_mph:
-    case Key_wind_gust:
-        Reading(value, Param_wind_speed, r.gust_mph, r.gust);
-        Raise_gust(r);
-        break;
-    case Key_pressure_in:
-    case Key_pressure: Pressure_reading(value, r); break;
-    case Key_precip_rate: Reading(value, Param_rain_rate, r.rain_rate_in, r.rain_rate); break;
-    default: break;
     }
 }
 
 }  // namespace
-
-bool Wind_dir_value(std::string_view name, float& eighths) {
-    for (const Wind_dir_row& row : Wind_dir_table) {
-        if (name == row.name) {
-            eighths = row.eighths;
-            return true;
-        }
-    }
-    return false;
-}
 
 void Station_line(Metar_parse_state& st, std::string_view line) {
     // The keys the line contains, tried in their order.

@@ -10,7 +10,3 @@
 // start or a key of the current row. A line with no station key, and every key
 // before the first row start or in a block past the row limit, changes nothing.
 void Station_line(Metar_parse_state& st, std::string_view line);
-
-// Eighths of a circle for a wind direction name ("North" 0.0, "NNE" 0.5, ...
-// "NNW" 7.5); false for any other name.
-bool Wind_dir_value(std::string_view name, float& eighths);

@@ -8,6 +8,7 @@
 #include "base/missing.h"
 #include "base/url_value.h"
 #include "feed/records.h"
+#include "feed/station_fields.h"
 
 namespace {
 
@@ -98,39 +99,19 @@ private:
 
 void Write_station(Json_writer& j, const char* name, const StationData& s) {
     j.Open(name, '{');
-    j.Text("id", s.id.view());
-    j.Text("city", s.city.view());
-    j.Text("neighborhood", s.neighborhood.view());
-    j.Text("url", s.url.view());
-    j.Text("url_text", s.url_text.view());
-    j.Text("date_text", s.date_text.view());
-    j.Text("time_text", s.time_text.view());
-    if (s.obs_time == No_obs_time) j.Null("obs_time");
-    else j.Whole("obs_time", s.obs_time);
-    j.Fixed("age_hours", s.age_hours, 4);
-    j.Number("lat", s.lat);
-    j.Number("lon", s.lon);
-    j.Fixed("distance", s.distance, 3);
-    j.Fixed("distance_mi", s.distance_mi, 3);
-    j.Number("temp", s.temp);
-    j.Number("temp_f", s.temp_f);
-    j.Number("dewpoint", s.dewpoint);
-    j.Number("dewpoint_f", s.dewpoint_f);
-    j.Number("humidity", s.humidity);
-    j.Number("humidity_pct", s.humidity_pct);
-    j.Text("wind_dir_name", s.wind_dir_name.view());
-    j.Number("wind_dir", s.wind_dir);
-    j.Number("wind", s.wind);
-    j.Number("wind_mph", s.wind_mph);
-    j.Number("gust", s.gust);
-    j.Number("gust_mph", s.gust_mph);
-    j.Number("baro", s.baro);
-    j.Number("baro_in", s.baro_in);
-    j.Number("rain_rate", s.rain_rate);
-    j.Number("rain_rate_in", s.rain_rate_in);
-    j.Number("wind_chill", s.wind_chill);
-    j.Number("heat_index", s.heat_index);
-    j.Number("tz_hours", s.tz_hours);
+    for (const Station_field& f : Station_fields) {
+        switch (f.kind) {
+            case Station_field_kind::Text: j.Text(f.name, f.text(s)); break;
+            case Station_field_kind::Obs_time:
+                if (s.obs_time == No_obs_time) j.Null(f.name);
+                else j.Whole(f.name, s.obs_time);
+                break;
+            case Station_field_kind::Reading:
+                if (f.decimals >= 0) j.Fixed(f.name, s.*f.reading, f.decimals);
+                else j.Number(f.name, s.*f.reading);
+                break;
+        }
+    }
     j.Close('}');
 }
 
@@ -158,7 +139,7 @@ void Write_conditions(Json_writer& j) {
     j.Text("date", Datestr.view());
     j.Text("time", Timestr.view());
     j.Whole("live_station_row", Live_station_no);
-    if (Live_station_no >= 1 && Live_station_no <= No_rows)
+    if (Live_row_valid(Conditions))
         Write_station(j, "live_station", MesoData[Live_station_no]);
     j.Close('}');
 }

@@ -146,11 +146,6 @@ void Set_ctrl_text_color(int panel, const char* name, int rgb) {
     p.setColor(QPalette::Text, QColor::fromRgb(static_cast<QRgb>(rgb)));
     w->setPalette(p);
 }
-void Set_ctrl_label(int panel, const char* name, std::string_view bytes) {
-    QWidget* w = Ctrl(panel, name);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(From_bytes(bytes));
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(From_bytes(bytes));
-}
 void Set_ctrl_tooltip(int panel, const char* name, std::string_view bytes) {
     if (QWidget* w = Ctrl(panel, name)) w->setToolTip(From_bytes(bytes));
 }
@@ -221,9 +216,4 @@ std::string GetLabelFromIndex(int panel, const char* name, int index) {
 void ResetTextBox(int panel, const char* name, std::string_view bytes) {
     if (auto* t = qobject_cast<QPlainTextEdit*>(Ctrl(panel, name)))
         t->setPlainText(From_bytes(bytes));
-}
-
-void InsertTextBoxLine(int panel, const char* name, std::string_view bytes) {
-    if (auto* t = qobject_cast<QPlainTextEdit*>(Ctrl(panel, name)))
-        t->appendPlainText(From_bytes(bytes));
 }

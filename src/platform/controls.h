@@ -37,7 +37,6 @@ bool Ctrl_visible(int panel, const char* name);
 void Set_ctrl_dimmed(int panel, const char* name, bool dimmed);
 bool Ctrl_dimmed(int panel, const char* name);
 void Set_ctrl_text_color(int panel, const char* name, int rgb);  // 0xRRGGBB
-void Set_ctrl_label(int panel, const char* name, std::string_view bytes);
 void Set_ctrl_tooltip(int panel, const char* name, std::string_view bytes);
 
 // Rings (QComboBox) and lists (QListWidget): items are a label and a value.
@@ -54,4 +53,3 @@ std::string GetLabelFromIndex(int panel, const char* name, int index);
 
 // Text boxes (QPlainTextEdit).
 void ResetTextBox(int panel, const char* name, std::string_view bytes);
-void InsertTextBoxLine(int panel, const char* name, std::string_view bytes);

@@ -89,12 +89,6 @@ int InsertTrayIconMenuItem(int handle, const std::string& text) {
     return index;
 }
 
-void Set_tray_menu_item_visible(int handle, int item, bool visible) {
-    Tray* t = Find(handle);
-    if (!t || !t->menu || item < 1 || item > t->menu->actions().size()) return;
-    t->menu->actions().at(item - 1)->setVisible(visible);
-}
-
 namespace {
 
 QAction* Item(int handle, int item) {

@@ -29,7 +29,6 @@ std::string Tray_icon_tooltip(int handle);
 void AttachTrayIconMenu(int handle);
 // Appends a menu item; returns its index (from 1).
 int InsertTrayIconMenuItem(int handle, const std::string& text);
-void Set_tray_menu_item_visible(int handle, int item, bool visible);
 void Set_tray_menu_item_dimmed(int handle, int item, bool dimmed);
 void Set_tray_menu_item_checked(int handle, int item, bool checked);
 bool Tray_menu_item_dimmed(int handle, int item);

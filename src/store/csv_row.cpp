@@ -9,69 +9,72 @@
 
 #include "base/fixed_format.h"
 #include "base/missing.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 
 constexpr const char* Not_measured = "-999";
 constexpr std::string_view Csv_name = "data.csv";
 
-void Column(std::string& row, std::string_view text) {
-    row += ',';
-    row += text;
-}
+// The columns the parameter table does not fill.
+constexpr int Column_version = 1;
+constexpr int Column_first_time = 2;  // year, month, day, hour, minute, second
+constexpr int Column_conditions = 19;
 
-// A missing reading is written as the missing value with its column's
-// decimals ("-999.00" for a two-decimal column), as programs reading the file
-// expect; only the columns never measured hold a bare "-999".
-void Reading(std::string& row, float value, int param_row) {
-    Column(row, Fixed_text(Reading_missing(value) ? Missing_value : value, Unit_prec(param_row)));
+constexpr bool Reading_columns_fit() {
+    bool used[Csv_columns + 1] = {};
+    for (int c = Column_first_time; c < Column_first_time + 6; ++c) used[c] = true;
+    used[Column_version] = used[Column_conditions] = true;
+    for (const Param_entry& p : Param_list) {
+        if (p.csv_column == 0) continue;
+        if (p.csv_column < 1 || p.csv_column > Csv_columns || used[p.csv_column]) return false;
+        used[p.csv_column] = true;
+    }
+    return true;
 }
+static_assert(Reading_columns_fit(), "each reading has a column of its own within the row");
 
-void Placeholders(std::string& row, int count) {
-    for (int i = 0; i < count; ++i) Column(row, Not_measured);
-}
-
-// Three columns of the observation time in local time by `format`
-// ("%Y,%m,%d" or "%H,%M,%S").
-void Time_columns(std::string& row, const StationData& r, const char* format) {
-    if (r.obs_time == No_obs_time) return Placeholders(row, 3);
+// Six columns of the observation time in local time: year, month, day, hour,
+// minute, second; left as they are when the station gave no time.
+void Time_columns(std::string* columns, const StationData& r) {
+    if (r.obs_time == No_obs_time) return;
     const std::time_t t = static_cast<std::time_t>(r.obs_time);
     std::tm local{};
+    if (!localtime_r(&t, &local)) return;
+    const char* formats[6] = {"%Y", "%m", "%d", "%H", "%M", "%S"};
     char text[40];
-    if (!localtime_r(&t, &local) || std::strftime(text, sizeof text, format, &local) == 0)
-        return Placeholders(row, 3);
-    Column(row, text);
+    for (int i = 0; i < 6; ++i)
+        if (std::strftime(text, sizeof text, formats[i], &local) != 0)
+            columns[Column_first_time + i] = text;
 }
 
 }  // namespace
 
 bool Csv_due(int interval, int minute) { return interval > 0 && minute % interval == 0; }
 
-std::string Csv_row(const StationData& r, int ciconno, Csv_feels_like feels_like) {
-    std::string row = "1.01";
-    Time_columns(row, r, "%Y,%m,%d");
-    Time_columns(row, r, "%H,%M,%S");
-    Reading(row, r.wind, Param_wind_speed);
-    Reading(row, r.gust, Param_wind_gust);
-    Reading(row, Reading_missing(r.wind_dir) ? Missing_value : r.wind_dir * 45.0f,
-            Param_wind_direction);
-    Placeholders(row, 1);
-    Reading(row, r.humidity, Param_humidity);
-    Placeholders(row, 1);
-    Reading(row, r.temp, Param_temperature);
-    Reading(row, r.baro, Param_barometer);
-    Placeholders(row, 2);
-    Reading(row, r.rain_rate, Param_rain_rate);
-    Column(row, std::to_string(ciconno));
-    Placeholders(row, 9);
-    Reading(row, feels_like == Csv_feels_like::Wind_chill ? r.wind_chill : Missing_value,
-            Param_temperature);
-    Placeholders(row, 1);
-    Reading(row, feels_like == Csv_feels_like::Heat_index ? r.heat_index : Missing_value,
-            Param_temperature);
-    Reading(row, r.dewpoint, Param_temperature);
-    Placeholders(row, 9);
+std::string Csv_row(const StationData& r, int ciconno, Feels_like_kind feels_like) {
+    std::string columns[Csv_columns + 1];
+    for (std::string& c : columns) c = Not_measured;
+    columns[Column_version] = "1.01";
+    Time_columns(columns, r);
+    columns[Column_conditions] = std::to_string(ciconno);
+    // A missing reading is written as the missing value with its column's
+    // decimals ("-999.00" for a two-decimal column), as programs reading the
+    // file expect; only the columns never measured hold a bare "-999".
+    for (const Param_entry& p : Param_list) {
+        if (p.csv_column == 0) continue;
+        float value = Missing_value;
+        if (!p.live_only || p.row == Feels_like_row(feels_like)) {
+            const float shown = r.*p.shown;
+            if (!Reading_missing(shown)) value = shown * p.csv_scale;
+        }
+        columns[p.csv_column] = Fixed_text(Reading_missing(value) ? Missing_value : value, Unit_prec(p.row));
+    }
+    std::string row = columns[1];
+    for (int c = 2; c <= Csv_columns; ++c) {
+        row += ',';
+        row += columns[c];
+    }
     return row;
 }
 

@@ -12,11 +12,9 @@
 // value until a line replaces it. A "StationID:" or "Station:" line sets the id
 // and decides whether the block's readings are taken: every block when the
 // favourite's `address` names no airport ("STATION="), else only the block of
-// that airport (its id equal to the named one). Readings are stored as received
-// and in the user's units; "N/A" or "NA" in a value, or a number that is not
-// finite, is Missing_value in both copies. A value that is no number reads 0.
-// The pressure is taken whatever its value. A gust below the wind is raised to
-// it, unless either is missing. The compass points are "N", "NNE", ... "NNW".
+// that airport (its id equal to the named one). The readings are read as the
+// home feed's station blocks read them (feed/station_readings.h), with the
+// compass points named by letters ("N", "NNE", ... "NNW").
 void Read_favourite_feed(Feed_line_source& lines, std::string_view address, StationData& r);
 
 // True when the record holds no reading yet (temperature and humidity both

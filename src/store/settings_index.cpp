@@ -5,5 +5,3 @@
 int Restored_station_row(long long value) {
     return value >= 1 && value <= Max_rows ? static_cast<int>(value) : 1;
 }
-
-bool Saved_position_applies(int top, int left) { return top != 0 || left != 0; }

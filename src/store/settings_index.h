@@ -1,6 +1,6 @@
 #pragma once
 // Where each panel's settings live in "setup.bin", and in which order they
-// are read at start-up and written at exit.
+// are written at exit.
 
 enum Settings_index {
     Index_settings = 1,  // location settings
@@ -18,12 +18,6 @@ enum Settings_index {
     Index_maps = 18,
 };
 
-// Start-up reads in this order; the units, CSV and program options panels are
-// discarded again right after their settings are taken.
-constexpr int Startup_recall_order[] = {Index_icon,   Index_units, Index_csv,     Index_program,
-                                        Index_settings, Index_radar, Index_live,  Index_alert,
-                                        Index_warning, Index_alarm, Index_menu,  Index_maps};
-
 // The quit paths write these, in this order.
 constexpr int Exit_save_order[] = {Index_menu,    Index_maps,  Index_radar,
                                    Index_live,    Index_alert, Index_warning,
@@ -32,7 +26,3 @@ constexpr int Exit_save_order[] = {Index_menu,    Index_maps,  Index_radar,
 // The live station restored from the station selector: rows 1 to Max_rows;
 // anything else falls back to row 1.
 int Restored_station_row(long long value);
-
-// A saved position of 0 and 0 was never saved: the panel keeps the position
-// its form gives.
-bool Saved_position_applies(int top, int left);

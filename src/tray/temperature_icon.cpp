@@ -27,8 +27,7 @@ Band Band_of(float f) {
 }  // namespace
 
 Live_temperature Live_station_temperature(const Conditions_record& c) {
-    if (c.No_rows < 1 || c.Live_station_no < 1 || c.Live_station_no > c.No_rows ||
-        c.Live_station_no > Max_rows)
+    if (!Live_row_valid(c))
         return {Missing_value, Missing_value};
     const StationData& row = c.MesoData[c.Live_station_no];
     return {row.temp, row.temp_f};

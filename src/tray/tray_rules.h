@@ -12,8 +12,6 @@ struct Tray_state {
 // The program's one tray state. The advisory indicator and the alarms raise
 // Tray_flag; a click on the icon and its show and hide items clear it.
 extern Tray_state Tray_data;
-inline int& Tray_flag = Tray_data.Tray_flag;
-inline int& Tray_blink_phase = Tray_data.Tray_blink_phase;
 
 // The menu, numbered from 1 in the order it is built.
 enum Tray_menu_item {

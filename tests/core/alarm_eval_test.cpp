@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "alerts/alarm_timing.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::vector<StationData> Rows(int n, float value = 50.0f) {
 }
 
 Alarm_result Evaluate(const Alarm_settings& s, const std::vector<StationData>& rows, int live,
-                      Live_feels_like feels = Live_feels_like::None) {
+                      Feels_like_kind feels = Feels_like_kind::None) {
     static Alarm_data data;
     const int n = static_cast<int>(rows.size()) - 1;
     Fill_alarm_data(data, rows.data(), n, live, feels);
@@ -85,8 +85,8 @@ TEST(Alarm_evaluate, EachParameterFiresOnlyBeyondItsLimits) {
     const Case cases[] = {{10.0f, false},   {0.0f, false},     {-0.5f, true}, {10.5f, true},
                           {-999.0f, false}, {-1500.0f, false}, {nan, false},  {inf, false}};
     for (int p = Param_wind_speed; p <= Param_heat_index; ++p) {
-        const Live_feels_like feels =
-            p == Param_heat_index ? Live_feels_like::Heat_index : Live_feels_like::Wind_chill;
+        const Feels_like_kind feels =
+            p == Param_heat_index ? Feels_like_kind::Heat_index : Feels_like_kind::Wind_chill;
         for (const Case& c : cases) {
             std::vector<StationData> rows = Rows(2, 5.0f);
             Reading(rows[2], p) = c.reading;
@@ -129,13 +129,13 @@ TEST(Alarm_evaluate, FeelsLikeCountsOnlyAtTheLiveStationAndOnlyTheOneComputedNow
     for (StationData& r : rows) r.wind_chill = r.heat_index = -20.0f;  // stale or other rows
     const Alarm_settings chill = Settings({{Param_wind_chill, 1, 0.0f, 100.0f, ""}});
     const Alarm_settings heat = Settings({{Param_heat_index, 1, 0.0f, 100.0f, ""}});
-    EXPECT_EQ(Evaluate(chill, rows, 2, Live_feels_like::Wind_chill).Alarm_flag, 1);
-    EXPECT_EQ(Evaluate(chill, rows, 2, Live_feels_like::Heat_index).Alarm_flag, 0);
-    EXPECT_EQ(Evaluate(heat, rows, 2, Live_feels_like::Wind_chill).Alarm_flag, 0);
-    EXPECT_EQ(Evaluate(heat, rows, 2, Live_feels_like::Heat_index).Alarm_flag, 1);
+    EXPECT_EQ(Evaluate(chill, rows, 2, Feels_like_kind::Wind_chill).Alarm_flag, 1);
+    EXPECT_EQ(Evaluate(chill, rows, 2, Feels_like_kind::Heat_index).Alarm_flag, 0);
+    EXPECT_EQ(Evaluate(heat, rows, 2, Feels_like_kind::Wind_chill).Alarm_flag, 0);
+    EXPECT_EQ(Evaluate(heat, rows, 2, Feels_like_kind::Heat_index).Alarm_flag, 1);
     rows[2].wind_chill = 50.0f;  // the live station in range, others not: no alarm
-    EXPECT_EQ(Evaluate(chill, rows, 2, Live_feels_like::Wind_chill).Alarm_flag, 0);
-    EXPECT_EQ(Evaluate(chill, rows, 0, Live_feels_like::Wind_chill).Alarm_flag, 0);
+    EXPECT_EQ(Evaluate(chill, rows, 2, Feels_like_kind::Wind_chill).Alarm_flag, 0);
+    EXPECT_EQ(Evaluate(chill, rows, 0, Feels_like_kind::Wind_chill).Alarm_flag, 0);
 }
 
 TEST(Alarm_evaluate, ParametersOutsideTheWatchedRangeAndNoRowsAreOff) {

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "store/csv_row.h"
 
 namespace {
@@ -41,8 +41,8 @@ std::string Read_file(const fs::path& p) {
 class Csv : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::copy(std::begin(Conversions), std::end(Conversions), saved_);
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::copy(std::begin(Units.Conversions), std::end(Units.Conversions), saved_);
+        std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
         setenv("TZ", "UTC", 1);
         tzset();
         r.id = "KAZCOPPE3";
@@ -61,7 +61,7 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override {
-        std::copy(std::begin(saved_), std::end(saved_), Conversions);
+        std::copy(std::begin(saved_), std::end(saved_), Units.Conversions);
         std::setlocale(LC_ALL, "C");
         std::error_code ec;
         fs::permissions(dir_, fs::perms::owner_all, ec);
@@ -86,7 +86,7 @@ TEST_F(Csv, DueAtTheMultiplesOfTheInterval) {
 }
 
 TEST_F(Csv, RowHasFortyOneColumnsAndNoLineEnd) {
-    const std::string row = Csv_row(r, 7, Csv_feels_like::Heat_index);
+    const std::string row = Csv_row(r, 7, Feels_like_kind::Heat_index);
     EXPECT_EQ(row,
               "1.01,2024,06,11,21,00,00,5,9,225,-999,45,-999,72,29.92,-999,-999,0.00,7,"
               "-999,-999,-999,-999,-999,-999,-999,-999,-999,"
@@ -97,10 +97,10 @@ TEST_F(Csv, RowHasFortyOneColumnsAndNoLineEnd) {
 }
 
 TEST_F(Csv, OnlyTheFeelsLikeReadingOfThisRefreshIsWritten) {
-    const std::vector<std::string> chill = Columns(Csv_row(r, 1, Csv_feels_like::Wind_chill));
+    const std::vector<std::string> chill = Columns(Csv_row(r, 1, Feels_like_kind::Wind_chill));
     EXPECT_EQ(chill[28], "68");
     EXPECT_EQ(chill[30], "-999");
-    const std::vector<std::string> none = Columns(Csv_row(r, 1, Csv_feels_like::None));
+    const std::vector<std::string> none = Columns(Csv_row(r, 1, Feels_like_kind::None));
     EXPECT_EQ(none[28], "-999");
     EXPECT_EQ(none[30], "-999");
 }
@@ -108,26 +108,26 @@ TEST_F(Csv, OnlyTheFeelsLikeReadingOfThisRefreshIsWritten) {
 TEST_F(Csv, PressureDecimalsFollowTheUnitInEveryLocale) {
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
         if (!std::setlocale(LC_ALL, locale)) GTEST_SKIP() << locale << " not installed";
-        Conversions[Unit_barometer] = 0;
+        Units.Conversions[Unit_barometer] = 0;
         r.baro = Conversion(Param_barometer, 29.92f);
-        EXPECT_EQ(Columns(Csv_row(r, 1, Csv_feels_like::None))[14], "29.92") << locale;
-        Conversions[Unit_barometer] = 2;
+        EXPECT_EQ(Columns(Csv_row(r, 1, Feels_like_kind::None))[14], "29.92") << locale;
+        Units.Conversions[Unit_barometer] = 2;
         r.baro = Conversion(Param_barometer, 29.92f);
-        EXPECT_EQ(Columns(Csv_row(r, 1, Csv_feels_like::None))[14], "1013") << locale;
-        EXPECT_EQ(Columns(Csv_row(r, 1, Csv_feels_like::None))[0], "1.01") << locale;
+        EXPECT_EQ(Columns(Csv_row(r, 1, Feels_like_kind::None))[14], "1013") << locale;
+        EXPECT_EQ(Columns(Csv_row(r, 1, Feels_like_kind::None))[0], "1.01") << locale;
     }
 }
 
 // A missing reading keeps its column's decimals, as other programs read it:
 // "-999.00" where the column carries two.
 TEST_F(Csv, MissingReadingsAndTimeAreWrittenAsPlaceholders) {
-    Conversions[Unit_barometer] = 0;  // inches of mercury: two decimals
+    Units.Conversions[Unit_barometer] = 0;  // inches of mercury: two decimals
     r.wind_dir = Missing_value;
     r.temp = r.temp_f = Missing_value;
     r.baro = Missing_value;
     r.rain_rate = Missing_value;
     r.obs_time = No_obs_time;
-    const std::vector<std::string> c = Columns(Csv_row(r, 1, Csv_feels_like::None));
+    const std::vector<std::string> c = Columns(Csv_row(r, 1, Feels_like_kind::None));
     ASSERT_EQ(c.size(), 41u);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(c[i], "-999") << i;
     EXPECT_EQ(c[9], "-999") << "not -999 x 45";
@@ -140,7 +140,7 @@ TEST_F(Csv, DateAndTimeAreTheStationsOwnInLocalTime) {
     setenv("TZ", "MST7", 1);
     tzset();
     r.obs_time = 1718139600 + 3600 * 5 + 61;
-    const std::vector<std::string> c = Columns(Csv_row(r, 1, Csv_feels_like::None));
+    const std::vector<std::string> c = Columns(Csv_row(r, 1, Feels_like_kind::None));
     EXPECT_EQ(std::vector<std::string>(c.begin() + 1, c.begin() + 7),
               (std::vector<std::string>{"2024", "06", "11", "19", "01", "01"}));
 }
@@ -179,9 +179,9 @@ TEST_F(Csv, FailedWritesKeepTheOldFile) {
 // killed at random moments. The file is always one whole row or the other.
 TEST_F(Csv, KilledWhileWritingTheFileIsOldOrNew) {
     const fs::path file = dir_ / "data.csv";
-    const std::string a = Csv_row(r, 1, Csv_feels_like::None);
+    const std::string a = Csv_row(r, 1, Feels_like_kind::None);
     r.temp = 99.0f;
-    const std::string b = Csv_row(r, 2, Csv_feels_like::Wind_chill);
+    const std::string b = Csv_row(r, 2, Feels_like_kind::Wind_chill);
     ASSERT_TRUE(Write_whole_file(file.string(), a));
     std::mt19937 random(12345);
     for (int round = 0; round < 40; ++round) {

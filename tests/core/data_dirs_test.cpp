@@ -42,9 +42,9 @@ TEST(Data_dirs, CreatedBelowTheDataDirectory) {
     Temp_dir tmp;
     const std::string data = tmp.path() + "/a/b/nimbrel";
     EXPECT_TRUE(Make_data_dirs(data));
-    EXPECT_EQ(Data_dir, data);
-    EXPECT_EQ(Directory_data, data + "/data");
-    EXPECT_EQ(Directory_csv, data + "/csv");
+    EXPECT_EQ(Dirs.Data_dir, data);
+    EXPECT_EQ(Dirs.Directory_data, data + "/data");
+    EXPECT_EQ(Dirs.Directory_csv, data + "/csv");
     EXPECT_TRUE(fs::is_directory(data + "/data"));
     EXPECT_TRUE(fs::is_directory(data + "/csv"));
     EXPECT_TRUE(Make_data_dirs(data)) << "creating them again is harmless";

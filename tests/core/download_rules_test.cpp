@@ -22,7 +22,7 @@ protected:
         Reset_records();
         Feed_server = "http://feed.test";
         Sponsor_code = "tessaly";
-        Directory_data = "/data/nimbrel/data";
+        Dirs.Directory_data = "/data/nimbrel/data";
     }
 };
 
@@ -41,8 +41,8 @@ TEST(Chunk_text, TextEndsAtTheFirstNul) {
 }
 
 TEST_F(Download_rules, HomeFeedUsesTheSearchAddressWhileASearchIsMarked) {
-    Metar_str = "http://feed.test/auto/tessaly/85377?METAR=1";
-    Search_location = "Phoenix++AZ";
+    Home.Metar_str = "http://feed.test/auto/tessaly/85377?METAR=1";
+    Home.Search_location = "Phoenix++AZ";
 
     Search_location_flag = 1;
     EXPECT_EQ(Metar_address(),

@@ -20,10 +20,10 @@ constexpr const char* Abroad_airport = "http://f/auto/tessaly/global/stations/03
 class Favourite_feed : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::copy(std::begin(Conversions), std::end(Conversions), saved_);
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::copy(std::begin(Units.Conversions), std::end(Units.Conversions), saved_);
+        std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
     }
-    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), Conversions); }
+    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), Units.Conversions); }
 
     StationData Read(const std::string& text, const char* address, StationData r = {}) {
         Feed_text_lines lines(text);
@@ -109,12 +109,34 @@ TEST_F(Favourite_feed, NotAvailableIsMissingAndRaisesNoGust) {
 }
 
 TEST_F(Favourite_feed, ReadingsAreConvertedToTheUsersUnits) {
-    Conversions[Unit_temperature] = 1;
-    Conversions[Unit_barometer] = 2;
+    Units.Conversions[Unit_temperature] = 1;
+    Units.Conversions[Unit_barometer] = 2;
     const StationData r = Read("StationID:X\nTempF:212\nPressureIn:29.92\n", Pws_address);
     EXPECT_FLOAT_EQ(r.temp, 100.0f);
     EXPECT_FLOAT_EQ(r.temp_f, 212.0f);
     EXPECT_NEAR(r.baro, 1013.2f, 0.1f);
+}
+
+// A favourite's readings are read as the home feed's station rows are: the
+// same keys ("WindGust:", "Pressure:") and the same pressure range, 26 to 34
+// inches with both bounds out.
+TEST_F(Favourite_feed, ReadingsFollowTheHomeFeedsRules) {
+    struct Case {
+        const char* lines;
+        float baro_in;
+    } cases[] = {
+        {"PressureIn:29.92\n", 29.92f},  {"Pressure:30.10\n", 30.10f},
+        {"PressureIn:26\n", Missing_value}, {"PressureIn:34\n", Missing_value},
+        {"PressureIn:1013\n", Missing_value}, {"PressureIn:0\n", Missing_value},
+    };
+    for (const Case& c : cases) {
+        const StationData r = Read(std::string("StationID:X\n") + c.lines, Pws_address);
+        EXPECT_FLOAT_EQ(r.baro_in, c.baro_in) << c.lines;
+        EXPECT_EQ(r.baro == Missing_value, c.baro_in == Missing_value) << c.lines;
+    }
+    const StationData r = Read("StationID:X\nWindMPH:4\nWindGust:11\n", Pws_address);
+    EXPECT_FLOAT_EQ(r.gust_mph, 11.0f);
+    EXPECT_FLOAT_EQ(r.gust, 11.0f);
 }
 
 TEST_F(Favourite_feed, BadFilesNeverBreakTheRecord) {
@@ -145,7 +167,7 @@ TEST_F(Favourite_feed, SummaryShowsEachReadingOrDashes) {
     EXPECT_NE(s.colour, Favourite_grey);
 
     r.rain_rate = 0.12f;
-    Conversions[Unit_rain_rate] = 0;
+    Units.Conversions[Unit_rain_rate] = 0;
     EXPECT_EQ(Summary_for(r).text, "72\xB0 45% NNW@5 0.12");
 
     r.temp_f = r.temp = Missing_value;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/fixed_format.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 
@@ -50,11 +50,11 @@ class CommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 not installed";
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
     }
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(CommaLocale, NumbersKeepThePoint) {
     EXPECT_EQ(Format_value_unit(Param_barometer, 29.92f), "29.92 in");
     Text<16> t;
     EXPECT_EQ(Format_value_unit(t, Param_distance, 1.0f), "1.00 miles");
-    Conversions[Unit_distance] = 1;
+    Units.Conversions[Unit_distance] = 1;
     EXPECT_EQ(Format_value_unit(Param_distance, Conversion(Param_distance, 1.0f)), "1.61 km");
 }
 

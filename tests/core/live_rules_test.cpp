@@ -73,7 +73,7 @@ TEST(Realtime_colours, ChangedReadingsTurnRedUntilTheySettle) {
     // Another station: its differences are not changes.
     EXPECT_EQ(Refresh("60.1", "9 mph", 2), Colours({K, N, N, N, N, K, N, N, N}));
     EXPECT_EQ(Refresh("60.2", "9 mph", 2), Colours({R, N, N, N, N, N, N, N, N}));
-    EXPECT_EQ(Last_readout_station, 2);
+    EXPECT_EQ(Live_shown.Last_readout_station, 2);
 }
 
 TEST(Realtime_colours, LongTextsCompareAsTheyAreKept) {

@@ -112,7 +112,7 @@ protected:
         Feed_text_lines lines(list);
         const List_choice choice = Take_list_place(lines, index);
         EXPECT_TRUE(choice.request_download);
-        return Path_of(Metar_str.str());
+        return Path_of(Home.Metar_str.str());
     }
 
     static std::string Path_of(const std::string& address) {
@@ -216,7 +216,7 @@ TEST_F(Live_search_answers, OnePlacesHeaderLeadsToItsFeed) {
         EXPECT_EQ(State, c.state);
         EXPECT_EQ(Find_location_flag, 0);
         Get_metar_string();
-        EXPECT_EQ(Path_of(Metar_str.str()), c.address) << header;
+        EXPECT_EQ(Path_of(Home.Metar_str.str()), c.address) << header;
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(Live_search_answers, AnAirportsHeaderLeadsToItsFeed) {
     Find_location_flag = 1;
     EXPECT_EQ(Parse(nimbrel_live::airport_header(airport)), 0);
     Get_metar_string();
-    EXPECT_EQ(Path_of(Metar_str.str()), "auto/tessaly/global/stations/KPHX.html");
+    EXPECT_EQ(Path_of(Home.Metar_str.str()), "auto/tessaly/global/stations/KPHX.html");
 }
 
 }  // namespace

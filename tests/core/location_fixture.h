@@ -12,6 +12,6 @@ protected:
         Reset_records();
         Feed_server = "http://feed.test";
         Sponsor_code = "tessaly";
-        Metar_str = "previous";
+        Home.Metar_str = "previous";
     }
 };

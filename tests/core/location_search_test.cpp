@@ -30,9 +30,9 @@ TEST_F(Location, SearchTextBecomesQueryAndMaybeZip) {
         City = "Old";
         State = "OS";
         Zip = "11111";
-        Search_location = c.typed;
+        Home.Search_location = c.typed;
         Start_location_search();
-        EXPECT_EQ(Search_location, c.query ? std::string(c.query) : c.typed) << c.typed;
+        EXPECT_EQ(Home.Search_location, c.query ? std::string(c.query) : c.typed) << c.typed;
         EXPECT_EQ(Zip, c.zip) << c.typed;
         EXPECT_EQ(City, "");
         EXPECT_EQ(State, "");
@@ -43,28 +43,28 @@ TEST_F(Location, SearchTextBecomesQueryAndMaybeZip) {
 }
 
 TEST_F(Location, AddressOfASearchedZipIsReadyForAfterTheSearch) {
-    Search_location = "85048";
+    Home.Search_location = "85048";
     Start_location_search();
-    EXPECT_EQ(Metar_str,
+    EXPECT_EQ(Home.Metar_str,
               "http://feed.test/auto/tessaly/85048?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly");
     EXPECT_EQ(Search_address(),
               "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=85048");
 }
 
 TEST_F(Location, AnyCharactersStayWithinTheRequest) {
-    Search_location = "Caf\xe9 \x01\"x\"#&?%/";
+    Home.Search_location = "Caf\xe9 \x01\"x\"#&?%/";
     Start_location_search();
     EXPECT_EQ(Search_address(), "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&"
                                 "query=Caf%C3%A9+%01%22x%22%23%26%3F%25%2F");
 }
 
 TEST_F(Location, GoingHomeRestoresTheSettingsLocation) {
-    Local_city = "Port_Alder";
-    Local_state = "WA";
-    Local_zip = "";
-    Local_international = "";
-    Local_lat = 48.1f;
-    Local_lon = -122.7f;
+    Home.Local_city = "Port_Alder";
+    Home.Local_state = "WA";
+    Home.Local_zip = "";
+    Home.Local_international = "";
+    Home.Local_lat = 48.1f;
+    Home.Local_lon = -122.7f;
     City = "Alderwick_Cross";
     International = "03657";
     Home_flag = 0;
@@ -79,7 +79,7 @@ TEST_F(Location, GoingHomeRestoresTheSettingsLocation) {
     EXPECT_EQ(International, "");
     EXPECT_FLOAT_EQ(Lat, 48.1f);
     EXPECT_FLOAT_EQ(Lon, -122.7f);
-    EXPECT_EQ(Metar_str,
+    EXPECT_EQ(Home.Metar_str,
               "http://feed.test/auto/tessaly/WA/Port_Alder.html?METAR=1&PWS=1&almanac=1&5DayFct=1&"
               "client=tessaly");
 }

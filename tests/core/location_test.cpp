@@ -22,14 +22,14 @@ TEST_F(Location, AddressRulesInOrder) {
         {"", "Paris", "", "", "", "previous"},
     };
     for (const Case& c : cases) {
-        Metar_str = "previous";
+        Home.Metar_str = "previous";
         Zip = c.zip;
         City = c.city;
         State = c.state;
         International = c.international;
         Country = c.country;
         Get_metar_string();
-        EXPECT_EQ(Metar_str, c.address) << c.city << c.zip << c.international;
+        EXPECT_EQ(Home.Metar_str, c.address) << c.city << c.zip << c.international;
     }
 }
 
@@ -73,20 +73,20 @@ TEST_F(Location, EveryValueIsPercentEncodedOnItsOwn) {
         Get_metar_string();
         std::string expected = std::string("http://feed.test/") + c.address;
         expected.replace(expected.find('*'), 1, rest);
-        EXPECT_EQ(Metar_str, expected) << c.zip << c.city << c.sponsor;
+        EXPECT_EQ(Home.Metar_str, expected) << c.zip << c.city << c.sponsor;
     }
 }
 
 TEST_F(Location, InternationalAndCountrySearchValuesAreEncodedToo) {
     International = "03772/../x";
     Get_metar_string();
-    EXPECT_EQ(Metar_str, "http://feed.test/auto/tessaly/global/stations/03772%2F..%2Fx.html?"
+    EXPECT_EQ(Home.Metar_str, "http://feed.test/auto/tessaly/global/stations/03772%2F..%2Fx.html?"
                          "METAR=1&PWS=1&5DayFct=1&client=tessaly");
     International.clear();
     City = "Saint Denis&x";
     Country = "FR#";
     Get_metar_string();
-    EXPECT_EQ(Metar_str, "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&"
+    EXPECT_EQ(Home.Metar_str, "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&"
                          "query=Saint%20Denis%26x,FR%23");
 }
 
@@ -117,10 +117,10 @@ TEST_F(Location, SettingsAreTrimmedAndBlanksInTheCityBecomeUnderscores) {
     typed.city = "  New York ";
     typed.state = " NY ";
     const Location_fields shown = Take_location_settings(typed);
-    EXPECT_EQ(Local_city, "New_York");
+    EXPECT_EQ(Home.Local_city, "New_York");
     EXPECT_EQ(City, "New_York");
     EXPECT_EQ(State, "NY");
-    EXPECT_NE(std::string(Metar_str.c_str()).find("/NY/New_York.html"), std::string::npos);
+    EXPECT_NE(std::string(Home.Metar_str.c_str()).find("/NY/New_York.html"), std::string::npos);
     EXPECT_EQ(shown.lat, 0.0f);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/meso_cells.h"
 #include "display/meso_order.h"
 #include "display/station_links.h"
@@ -43,7 +43,7 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
         Reset_records();
     }
     static std::string Text_of(const StationData& r, int column) {
@@ -80,11 +80,11 @@ TEST_F(MesoTable, CellTextsInUsAndMetricUnits) {
     };
     for (const Case& c : cases) EXPECT_EQ(Text_of(Station(), c.column), c.us) << c.column;
 
-    Conversions[Unit_temperature] = 1;
-    Conversions[Unit_wind_speed] = 2;
-    Conversions[Unit_barometer] = 3;
-    Conversions[Unit_rain_rate] = 1;
-    Conversions[Unit_distance] = 1;
+    Units.Conversions[Unit_temperature] = 1;
+    Units.Conversions[Unit_wind_speed] = 2;
+    Units.Conversions[Unit_barometer] = 3;
+    Units.Conversions[Unit_rain_rate] = 1;
+    Units.Conversions[Unit_distance] = 1;
     for (const Case& c : cases) EXPECT_EQ(Text_of(Station(), c.column), c.metric) << c.column;
 }
 
@@ -131,8 +131,8 @@ TEST_F(MesoTable, TintsFollowReceivedValuesWhateverTheUnits) {
         {"humidity 50", Col_humidity, [](StationData& r) { r.humidity = 50.0f; }, Rgb(200, 255, 200)},
     };
     for (int celsius : {0, 1}) {
-        Conversions[Unit_temperature] = celsius;
-        Conversions[Unit_distance] = celsius;
+        Units.Conversions[Unit_temperature] = celsius;
+        Units.Conversions[Unit_distance] = celsius;
         for (const Case& c : cases) {
             StationData r = Station();
             c.set(r);

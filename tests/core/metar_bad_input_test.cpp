@@ -105,7 +105,7 @@ TEST_F(Metar_test, NulBytesEndLinesOnly) {
 
 TEST_F(Metar_test, SameResultUnderACommaDecimalLocale) {
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 not installed";
-    Conversions[Unit_barometer] = 0;
+    Units.Conversions[Unit_barometer] = 0;
     Parse(Read_fixture("feeds/home_feed.txt"));
     std::setlocale(LC_ALL, "C");
     EXPECT_FLOAT_EQ(Lat, 33.43f);

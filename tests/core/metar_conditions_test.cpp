@@ -96,7 +96,7 @@ TEST_F(Metar_test, ForecastHoldsFiveDays) {
 }
 
 TEST_F(Metar_test, ForecastTemperaturesInTheUsersUnit) {
-    Conversions[Unit_temperature] = 1;
+    Units.Conversions[Unit_temperature] = 1;
     Parse_conditions("FORECAST:\nDayFull:Mon\nHigh:212\nLow:32\nDayFull:Tue\nHigh:-40\nLow:abc\n");
     EXPECT_EQ(Fhi[1], "100");
     EXPECT_EQ(Flo[1], "0");
@@ -115,7 +115,7 @@ class Precip_to_date : public Metar_test, public ::testing::WithParamInterface<P
 
 TEST_P(Precip_to_date, ConvertedOrDashes) {
     const Precip_case& c = GetParam();
-    Conversions[Unit_rain_rate] = c.rain_unit;
+    Units.Conversions[Unit_rain_rate] = c.rain_unit;
     ClimateData.month_precip = "9.99";
     ClimateData.year_precip = "9.99";
     Parse_conditions(std::string("MonthToDatePrecip:") + c.value + "\nYearToDatePrecip:" + c.value +
@@ -152,7 +152,7 @@ TEST_F(Metar_test, AlmanacReadouts) {
 }
 
 TEST_F(Metar_test, AlmanacInCelsius) {
-    Conversions[Unit_temperature] = 1;
+    Units.Conversions[Unit_temperature] = 1;
     Parse_conditions("AverageHigh:32\nRecordHigh:212\n");
     EXPECT_FLOAT_EQ(ClimateData.average_high, 0.0f);
     EXPECT_EQ(actions.almanac.average_high, "0 \xb0" "C");

@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "feed/feed_lines.h"
 #include "metar_test_support.h"
 #include "store/favourite_feed.h"
@@ -194,7 +194,7 @@ class Station_units : public Metar_test, public ::testing::WithParamInterface<Un
 
 TEST_P(Station_units, ShownInTheUsersUnit) {
     const Unit_case& c = GetParam();
-    Conversions[c.unit_type] = c.choice;
+    Units.Conversions[c.unit_type] = c.choice;
     Lat = 33.0f;
     Lon = -112.0f;
     Parse_conditions(std::string("StationID:KAZ1\n") + c.body);
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Gust_case{"WindGustMPH:N/A\nWindMPH:12\n", 12, Missing_value, Missing_value}));
 
 TEST_F(Metar_test, GustRaisedInTheUsersUnit) {
-    Conversions[Unit_wind_speed] = 2;
+    Units.Conversions[Unit_wind_speed] = 2;
     Parse_conditions("StationID:A\nWindGustMPH:5\nWindMPH:10\n");
     EXPECT_FLOAT_EQ(MesoData[1].gust, MesoData[1].wind);
     EXPECT_NEAR(MesoData[1].gust, 16.09f, 0.01f);

@@ -20,8 +20,8 @@ class Shown_time : public Metar_test, public ::testing::WithParamInterface<Shown
 // 1700000000 is 2023-11-14 22:13:20 UTC.
 TEST_P(Shown_time, ByDateAndTimeFormatInLocalTime) {
     const Shown_time_case& c = GetParam();
-    Date_format = c.date_format;
-    Time_format = c.time_format;
+    Units.Date_format = c.date_format;
+    Units.Time_format = c.time_format;
     Set_time_zone(c.tz);
     Parse_conditions("StationID:A\nTime:1700000000\n");
     EXPECT_EQ(MesoData[1].date_text, c.date_text);
@@ -64,14 +64,10 @@ TEST_F(Metar_test, RowKeepsItsObservationTime) {
     EXPECT_EQ(MesoData[2].obs_time, 1700000000);
 }
 
-TEST_F(Metar_test, LiveRowTimeGoesToTheCsvFields) {
+TEST_F(Metar_test, WorkFieldsHoldTheLastTimeRead) {
     Live_station_no = 2;
-    Csv_datestr = "old";
     Parse_conditions("StationID:A\nTime:1600000000\nStationID:B\nTime:1700000000\n"
                      "StationID:C\nTime:1650000000\n");
-    EXPECT_EQ(Csv_datestr, "2023,11,14");
-    EXPECT_EQ(Csv_timestr, "22,13,20");
-    // The work fields hold the last time read.
     EXPECT_EQ(Datestr, "04/15/22");
 }
 
@@ -84,12 +80,10 @@ class Unknown_time : public Metar_test, public ::testing::WithParamInterface<Unk
 
 TEST_P(Unknown_time, LeavesTheTextsEmpty) {
     Live_station_no = 1;
-    Csv_datestr = "2020,01,01";
     Parse_conditions(std::string("StationID:A\nTime:1700000000\nTime:") + GetParam().value + "\n");
     const StationData& r = MesoData[1];
     EXPECT_EQ(r.date_text, "");
     EXPECT_EQ(r.time_text, "");
-    EXPECT_EQ(Csv_datestr, "");
     EXPECT_EQ(r.age_hours != Missing_value, GetParam().has_age);
     EXPECT_TRUE(std::isfinite(r.age_hours));
 }

@@ -15,14 +15,14 @@ namespace {
 class Reading_texts : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::copy(std::begin(Conversions), std::end(Conversions), saved_);
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::copy(std::begin(Units.Conversions), std::end(Units.Conversions), saved_);
+        std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
     }
-    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), Conversions); }
+    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), Units.Conversions); }
 
     static void Metric() {
-        Conversions[Unit_temperature] = 1;
-        Conversions[Unit_wind_speed] = 2;
+        Units.Conversions[Unit_temperature] = 1;
+        Units.Conversions[Unit_wind_speed] = 2;
     }
 
 private:
@@ -62,7 +62,7 @@ const Reading_case Reading_cases[] = {
 
 TEST_F(Reading_texts, ReadingsInTheChosenUnitsAndMissingOnes) {
     for (const Reading_case& c : Reading_cases) {
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
         if (c.metric) Metric();
         EXPECT_EQ(c.text(), c.expected) << c.what << (c.metric ? " (metric)" : " (US)");
     }

@@ -1,5 +1,10 @@
 #include "records_dump.h"
 
+#include <string_view>
+#include <vector>
+
+#include "feed/station_fields.h"
+
 #include <cstdio>
 #include <string_view>
 
@@ -40,47 +45,51 @@ private:
     bool first_ = true;
 };
 
+// The dump's lines of a row, by field name; a field of the table that no
+// line names is written on a line of its own at the end.
+const std::vector<std::vector<std::string_view>> Row_lines = {
+    {"city", "neighborhood"},
+    {"url", "url_text"},
+    {"obs_time", "date_text", "time_text", "age_hours", "tz_hours"},
+    {"lat", "lon", "distance", "distance_mi"},
+    {"temp", "temp_f", "dewpoint", "dewpoint_f", "humidity", "humidity_pct"},
+    {"wind_dir_name", "wind_dir", "wind", "wind_mph", "gust", "gust_mph"},
+    {"baro", "baro_in", "rain_rate", "rain_rate_in", "wind_chill", "heat_index"},
+};
+
+void Dump_field(Line& line, const Station_field& f, const StationData& r) {
+    switch (f.kind) {
+        case Station_field_kind::Text: line.text(f.name, f.text(r)); break;
+        case Station_field_kind::Obs_time:
+            if (r.obs_time == No_obs_time) line.text(f.name, "none");
+            else line.whole(f.name, r.obs_time);
+            break;
+        case Station_field_kind::Reading:
+            if (f.decimals >= 0) line.fixed(f.name, r.*f.reading, f.decimals);
+            else line.number(f.name, r.*f.reading);
+            break;
+    }
+}
+
 void Dump_row(std::string& out, int row, const StationData& r) {
     out += "row " + std::to_string(row) + " " + Quoted(r.id.view()) + "\n";
-    Line(out).text("city", r.city.view()).text("neighborhood", r.neighborhood.view());
-    Line(out).text("url", r.url.view()).text("url_text", r.url_text.view());
-    {
+    std::vector<const Station_field*> unplaced;
+    for (const Station_field& f : Station_fields)
+        if (std::string_view(f.name) != "id") unplaced.push_back(&f);
+    for (const auto& names : Row_lines) {
         Line line(out);
-        if (r.obs_time == No_obs_time)
-            line.text("obs_time", "none");
-        else
-            line.whole("obs_time", r.obs_time);
-        line.text("date_text", r.date_text.view())
-            .text("time_text", r.time_text.view())
-            .fixed("age_hours", r.age_hours, 4)
-            .number("tz_hours", r.tz_hours);
+        for (std::string_view name : names) {
+            for (auto it = unplaced.begin(); it != unplaced.end(); ++it) {
+                if (name != (*it)->name) continue;
+                Dump_field(line, **it, r);
+                unplaced.erase(it);
+                break;
+            }
+        }
     }
-    Line(out)
-        .number("lat", r.lat)
-        .number("lon", r.lon)
-        .fixed("distance", r.distance, 3)
-        .fixed("distance_mi", r.distance_mi, 3);
-    Line(out)
-        .number("temp", r.temp)
-        .number("temp_f", r.temp_f)
-        .number("dewpoint", r.dewpoint)
-        .number("dewpoint_f", r.dewpoint_f)
-        .number("humidity", r.humidity)
-        .number("humidity_pct", r.humidity_pct);
-    Line(out)
-        .text("wind_dir_name", r.wind_dir_name.view())
-        .number("wind_dir", r.wind_dir)
-        .number("wind", r.wind)
-        .number("wind_mph", r.wind_mph)
-        .number("gust", r.gust)
-        .number("gust_mph", r.gust_mph);
-    Line(out)
-        .number("baro", r.baro)
-        .number("baro_in", r.baro_in)
-        .number("rain_rate", r.rain_rate)
-        .number("rain_rate_in", r.rain_rate_in)
-        .number("wind_chill", r.wind_chill)
-        .number("heat_index", r.heat_index);
+    if (unplaced.empty()) return;
+    Line line(out);
+    for (const Station_field* f : unplaced) Dump_field(line, *f, r);
 }
 
 }  // namespace
@@ -141,7 +150,6 @@ std::string Dump_records() {
 
     out += "clock\n";
     Line(out).text("Datestr", Datestr.view()).text("Timestr", Timestr.view());
-    Line(out).text("Csv_datestr", Csv_datestr.view()).text("Csv_timestr", Csv_timestr.view());
 
     out += "stations No_rows " + std::to_string(No_rows) + "\n";
     for (int row = 1; row <= No_rows; ++row) Dump_row(out, row, MesoData[row]);

@@ -54,7 +54,7 @@ protected:
         Reset_records();
         Feed_server = "http://feed.test";
         Sponsor_code = "tessaly";
-        Metar_str = "previous";
+        Home.Metar_str = "previous";
     }
     List_choice Choose(const char* list, int index) {
         Feed_text_lines lines(list);
@@ -128,7 +128,7 @@ TEST_F(Search_list, ChoosingAPlaceFillsTheLocationAndRebuildsTheAddress) {
     };
     for (const Case& c : cases) {
         Reset_records();
-        Metar_str = "previous";
+        Home.Metar_str = "previous";
         State = "XX";  // left from an earlier place
         const List_choice choice = Choose(Three_places, c.index);
         EXPECT_TRUE(choice.request_download);
@@ -137,7 +137,7 @@ TEST_F(Search_list, ChoosingAPlaceFillsTheLocationAndRebuildsTheAddress) {
         EXPECT_EQ(Country, c.country);
         EXPECT_EQ(Zip, c.zip);
         EXPECT_EQ(International, c.international);
-        EXPECT_EQ(Metar_str, c.address);
+        EXPECT_EQ(Home.Metar_str, c.address);
         EXPECT_EQ(Find_location_flag, 1);
     }
 }
@@ -159,7 +159,7 @@ TEST_F(Search_list, APlaceKnownOnlyByCityAndCountryIsSearchedAgain) {
         "DB.0.city=Penhallow_Quay\nDB.0.country=UK\nDB.0.zip=00000\nDB.0.wmo=99999\n";
     New_location_flag = 0;
     EXPECT_TRUE(Choose(list, 0).request_download);
-    EXPECT_EQ(Metar_str,
+    EXPECT_EQ(Home.Metar_str,
               "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=Penhallow_Quay,UK");
     EXPECT_EQ(New_location_flag, 1);
 }
@@ -178,7 +178,7 @@ TEST_F(Search_list, APlaceWithoutAStationLineIsStillShown) {
     EXPECT_TRUE(choice.request_download);
     EXPECT_EQ(City, "Port_Alder");
     EXPECT_EQ(International, "");
-    EXPECT_EQ(Metar_str,
+    EXPECT_EQ(Home.Metar_str,
               "http://feed.test/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly");
 }
 
@@ -193,7 +193,7 @@ TEST_F(Search_list, AnIndexWithoutLinesChangesNothing) {
     EXPECT_FALSE(choice.request_download);
     EXPECT_TRUE(choice.shown.empty());
     EXPECT_EQ(City, "Home");
-    EXPECT_EQ(Metar_str, "previous");
+    EXPECT_EQ(Home.Metar_str, "previous");
     EXPECT_EQ(Find_location_flag, 0);
 }
 

@@ -1,5 +1,4 @@
-// Where each panel is saved and in which orders the settings are read and
-// written.
+// Where each panel is saved and in which order the settings are written.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -11,13 +10,9 @@
 namespace {
 
 TEST(SettingsIndex, OrdersOfReadingAndSaving) {
-    EXPECT_EQ(std::vector<int>(std::begin(Startup_recall_order), std::end(Startup_recall_order)),
-              (std::vector<int>{17, 2, 14, 13, 1, 5, 6, 8, 9, 11, 3, 18}));
     EXPECT_EQ(std::vector<int>(std::begin(Exit_save_order), std::end(Exit_save_order)),
               (std::vector<int>{3, 18, 5, 6, 8, 9, 11, 16, 17}));
     // Each index names one panel: no index is read or written twice.
-    EXPECT_EQ(std::set<int>(std::begin(Startup_recall_order), std::end(Startup_recall_order)).size(),
-              std::size(Startup_recall_order));
     EXPECT_EQ(std::set<int>(std::begin(Exit_save_order), std::end(Exit_save_order)).size(),
               std::size(Exit_save_order));
 }
@@ -25,12 +20,6 @@ TEST(SettingsIndex, OrdersOfReadingAndSaving) {
 TEST(SettingsIndex, RestoredStationRowFallsBackToOne) {
     for (long long v : {1LL, 2LL, 200LL}) EXPECT_EQ(Restored_station_row(v), v);
     for (long long v : {0LL, -1LL, 201LL, 1LL << 40}) EXPECT_EQ(Restored_station_row(v), 1) << v;
-}
-
-TEST(SettingsIndex, NeverSavedPositionIsNotApplied) {
-    EXPECT_FALSE(Saved_position_applies(0, 0));
-    EXPECT_TRUE(Saved_position_applies(0, 12));
-    EXPECT_TRUE(Saved_position_applies(-5, 0));
 }
 
 }  // namespace

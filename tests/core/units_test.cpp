@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 
 namespace {
 
@@ -12,10 +12,10 @@ namespace {
 class Units : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::copy(std::begin(Conversions), std::end(Conversions), saved_);
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
+        std::copy(std::begin(::Units.Conversions), std::end(::Units.Conversions), saved_);
+        std::fill(std::begin(::Units.Conversions), std::end(::Units.Conversions), 0);
     }
-    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), Conversions); }
+    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), ::Units.Conversions); }
 
 private:
     int saved_[Conversions_size] = {};
@@ -53,8 +53,8 @@ const Shown_case Shown_cases[] = {
 
 TEST_F(Units, ConvertsAndShowsInTheChosenUnit) {
     for (const Shown_case& c : Shown_cases) {
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
-        Conversions[c.unit_type] = c.choice;
+        std::fill(std::begin(::Units.Conversions), std::end(::Units.Conversions), 0);
+        ::Units.Conversions[c.unit_type] = c.choice;
         float converted = Conversion(c.param_row, c.received);
         EXPECT_EQ(Format_value_unit(c.param_row, converted), c.shown)
             << "row " << c.param_row << " choice " << c.choice << " received " << c.received;
@@ -64,7 +64,7 @@ TEST_F(Units, ConvertsAndShowsInTheChosenUnit) {
 TEST_F(Units, CelsiusUsesTheNearestFloatsSo32FIsExactlyZero) {
     EXPECT_EQ(Gain_list[Unit_temperature][1], static_cast<float>(5.0 / 9.0));
     EXPECT_EQ(Offset_list[Unit_temperature][1], static_cast<float>(-160.0 / 9.0));
-    Conversions[Unit_temperature] = 1;
+    ::Units.Conversions[Unit_temperature] = 1;
     EXPECT_EQ(Conversion(Param_temperature, 32.0f), 0.0f);
     EXPECT_NEAR(Conversion(Param_temperature, 212.0f), 100.0f, 1e-4);
     EXPECT_EQ(Conversion(Param_barometer, 29.92f), 29.92f);  // other types untouched
@@ -89,7 +89,7 @@ TEST_F(Units, NoChoiceMeansTheUsUnitUnchanged) {
 
 TEST_F(Units, MissingReadingStaysMissingInEveryUnit) {
     for (int choice = 0; choice < Unit_choice_count; ++choice) {
-        std::fill(std::begin(Conversions), std::end(Conversions), choice);
+        std::fill(std::begin(::Units.Conversions), std::end(::Units.Conversions), choice);
         for (int row = 0; row < Param_count; ++row) {
             EXPECT_EQ(Conversion(row, Missing_value), Missing_value) << "row " << row << " choice " << choice;
         }
@@ -97,17 +97,17 @@ TEST_F(Units, MissingReadingStaysMissingInEveryUnit) {
 }
 
 TEST_F(Units, DirectionAndHumidityAreNeverScaled) {
-    std::fill(std::begin(Conversions), std::end(Conversions), 3);
+    std::fill(std::begin(::Units.Conversions), std::end(::Units.Conversions), 3);
     EXPECT_EQ(Conversion(Param_wind_direction, 270.0f), 270.0f);
     EXPECT_EQ(Conversion(Param_humidity, 55.0f), 55.0f);
     EXPECT_EQ(Format_value_unit(Param_humidity, 55.0f), "55 %");
 }
 
 TEST_F(Units, ChoiceOrRowOutsideTheTablesFallsBackSafely) {
-    Conversions[Unit_barometer] = 7;
+    ::Units.Conversions[Unit_barometer] = 7;
     EXPECT_EQ(Conversion(Param_barometer, 29.92f), 29.92f);
     EXPECT_EQ(Format_value_unit(Param_barometer, 29.92f), "29.92 in");
-    Conversions[Unit_wind_speed] = -1;
+    ::Units.Conversions[Unit_wind_speed] = -1;
     EXPECT_STREQ(Unit_label(Param_wind_speed), "mph");
     EXPECT_EQ(Conversion(99, 5.5f), 5.5f);
     EXPECT_STREQ(Unit_label(-3), "");
@@ -115,7 +115,7 @@ TEST_F(Units, ChoiceOrRowOutsideTheTablesFallsBackSafely) {
 }
 
 TEST_F(Units, ExtraDecimalAndFixedTextVariants) {
-    Conversions[Unit_temperature] = 1;
+    ::Units.Conversions[Unit_temperature] = 1;
     float c = Conversion(Param_temperature, 70.5f);  // 21.3888...
     EXPECT_EQ(Format_value(Param_temperature, c), "21");
     EXPECT_EQ(Format_value(Param_temperature, c, 1), "21.4");
@@ -125,7 +125,7 @@ TEST_F(Units, ExtraDecimalAndFixedTextVariants) {
     EXPECT_EQ(Format_value_unit(t, Param_temperature, c, 1), "21.4 \xB0" "C");
     EXPECT_EQ(Format_value(t, Param_temperature, c), "21");
 
-    Conversions[Unit_barometer] = 3;
+    ::Units.Conversions[Unit_barometer] = 3;
     Text<6> small;
     EXPECT_EQ(Format_value_unit(small, Param_barometer, Conversion(Param_barometer, 29.92f)), "1013 ");
 }

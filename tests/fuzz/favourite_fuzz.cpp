@@ -30,11 +30,11 @@
 namespace {
 
 void Set_units(std::uint8_t flags) {
-    std::memset(Conversions, 0, sizeof Conversions);
-    Conversions[Unit_temperature] = flags & 1;
-    Conversions[Unit_wind_speed] = (flags >> 1) & 3;
-    Conversions[Unit_barometer] = (flags >> 3) & 3;
-    Conversions[Unit_rain_rate] = (flags >> 5) & 1;
+    std::memset(Units.Conversions, 0, sizeof Units.Conversions);
+    Units.Conversions[Unit_temperature] = flags & 1;
+    Units.Conversions[Unit_wind_speed] = (flags >> 1) & 3;
+    Units.Conversions[Unit_barometer] = (flags >> 3) & 3;
+    Units.Conversions[Unit_rain_rate] = (flags >> 5) & 1;
 }
 
 std::string Underscored(std::string s) {

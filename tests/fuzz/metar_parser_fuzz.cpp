@@ -32,19 +32,19 @@ public:
 
 void Start_state(std::uint8_t flags) {
     Reset_records();
-    std::memset(Conversions, 0, sizeof Conversions);
+    std::memset(Units.Conversions, 0, sizeof Units.Conversions);
     Find_location_flag = flags & 1;
     Search_location_flag = (flags >> 1) & 1;
     Home_flag = (flags >> 2) & 1;
     Lock_lon_lat = (flags >> 3) & 1;
-    Date_format = (flags >> 4) & 1;
-    Time_format = (flags >> 5) & 1;
+    Units.Date_format = (flags >> 4) & 1;
+    Units.Time_format = (flags >> 5) & 1;
     Fav_callback_flag = (flags >> 6) ? 1 : 0;
-    Conversions[Unit_temperature] = (flags >> 7) & 1;
-    Conversions[Unit_wind_speed] = flags & 3;
-    Conversions[Unit_barometer] = (flags >> 2) & 3;
-    Conversions[Unit_rain_rate] = (flags >> 4) & 1;
-    Conversions[Unit_distance] = (flags >> 5) & 1;
+    Units.Conversions[Unit_temperature] = (flags >> 7) & 1;
+    Units.Conversions[Unit_wind_speed] = flags & 3;
+    Units.Conversions[Unit_barometer] = (flags >> 2) & 3;
+    Units.Conversions[Unit_rain_rate] = (flags >> 4) & 1;
+    Units.Conversions[Unit_distance] = (flags >> 5) & 1;
     Live_station_no = 1 + flags % 3;
 }
 

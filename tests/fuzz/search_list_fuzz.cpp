@@ -39,11 +39,11 @@ void Start_state() {
     Reset_records();
     Feed_server = std::string(Server);
     Sponsor_code = "tessaly";
-    Metar_str = Previous;
+    Home.Metar_str = Previous;
 }
 
 Place Current_place() {
-    return {City.str(), State.str(), Country.str(), Zip.str(), International.str(), Metar_str.str(),
+    return {City.str(), State.str(), Country.str(), Zip.str(), International.str(), Home.Metar_str.str(),
             Find_location_flag};
 }
 

@@ -60,7 +60,7 @@ protected:
             qputenv(v, QByteArray::fromStdString(service_.base_url()));
         Reset_records();
         Reset_alert_state();
-        Tray_flag = 0;
+        Tray_data.Tray_flag = 0;
         popups_ = std::make_unique<Recording_popups>();
         ASSERT_EQ(Startup(QStringLiteral(NIMBREL_PROGRAM_DIR), data_.path()), 0);
         started_ = true;
@@ -119,13 +119,13 @@ protected:
 }  // namespace
 
 TEST_F(Advisory_levels, StatusFollowsTheServiceFromNoneToWarningAndBack) {
-    EXPECT_EQ(Warning_flag, 0);
+    EXPECT_EQ(Alerts.Warning_flag, 0);
     EXPECT_EQ(Text(), "No Advisories");
     EXPECT_EQ(Icon(), "alert_gray.ico");
 
     service_.set_advisory_level(4, "alder_creek");
     ASSERT_TRUE(Advisories_done());
-    EXPECT_EQ(Warning_flag, 4);
+    EXPECT_EQ(Alerts.Warning_flag, 4);
     EXPECT_EQ(Text(), "Tornado Warning,...,...");
     EXPECT_EQ(Icon(), "alert_red.ico");
     EXPECT_NE(GetCtrlString(PanelWarning, warning_panel::Text).find("TAKE COVER NOW!"),
@@ -136,7 +136,7 @@ TEST_F(Advisory_levels, StatusFollowsTheServiceFromNoneToWarningAndBack) {
 
     service_.set_advisory_level(0, "alder_creek");
     ASSERT_TRUE(Advisories_done());
-    EXPECT_EQ(Warning_flag, 0);
+    EXPECT_EQ(Alerts.Warning_flag, 0);
     EXPECT_EQ(Text(), "No Advisories");
     EXPECT_EQ(Icon(), "alert_gray.ico");
     EXPECT_EQ(outputs_.notes,
@@ -163,7 +163,7 @@ TEST_F(Advisory_levels, DownloadFaultsKeepOrReplaceTheWarningAndNeverHoldTheWind
         SCOPED_TRACE(nimbrel_service::fault_name(c.fault));
         service_.set_advisory_level(4, "alder_creek");
         ASSERT_TRUE(Advisories_done());
-        ASSERT_EQ(Warning_flag, 4);
+        ASSERT_EQ(Alerts.Warning_flag, 4);
 
         service_.add_fault(c.fault, "Warning=1", 1);
         QElapsedTimer gap;
@@ -177,7 +177,7 @@ TEST_F(Advisory_levels, DownloadFaultsKeepOrReplaceTheWarningAndNeverHoldTheWind
         ASSERT_TRUE(Advisories_done());
         probe.stop();
         service_.clear_faults();
-        EXPECT_EQ(Warning_flag, c.level);
+        EXPECT_EQ(Alerts.Warning_flag, c.level);
         if (c.level) {
             EXPECT_EQ(Text().rfind("Tornado Warning,...,...", 0), 0u) << Text();
             EXPECT_LE(Text().size(), 79u);
@@ -195,16 +195,16 @@ TEST_F(Advisory_levels, DownloadFaultsKeepOrReplaceTheWarningAndNeverHoldTheWind
 TEST_F(Advisory_levels, AnAnswerThatBreaksOffChangesNothing) {
     service_.set_advisory_level(4, "alder_creek");
     ASSERT_TRUE(Advisories_done());
-    ASSERT_EQ(Warning_flag, 4);
+    ASSERT_EQ(Alerts.Warning_flag, 4);
 
     service_.add_fault(nimbrel_service::Fault::Broken, "Warning=1", 1);
     ASSERT_TRUE(Advisories_done());
-    EXPECT_EQ(Warning_flag, 4);
+    EXPECT_EQ(Alerts.Warning_flag, 4);
     EXPECT_EQ(Icon(), "alert_red.ico");
     EXPECT_EQ(Text(), "Tornado Warning,...,...");
 
     ASSERT_TRUE(Advisories_done());
-    EXPECT_EQ(Warning_flag, 4);
+    EXPECT_EQ(Alerts.Warning_flag, 4);
     EXPECT_EQ(outputs_.notes,
               std::vector<std::string>{"Weather advisory: Tornado Warning,...,..."});
 }

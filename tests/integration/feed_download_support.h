@@ -66,7 +66,7 @@ protected:
         Sponsor_update_flag = 0;
         for (auto& url : Fav_url) url.clear();
         Timeout = 1500;  // the stall fault lasts 3000 ms
-        Local_zip = "85377";
+        Home.Local_zip = "85377";
         Zip = "85377";
         Home_flag = 1;
         Get_metar_string();

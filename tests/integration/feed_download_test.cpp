@@ -65,7 +65,7 @@ TEST_F(Feed_download_test, HomeFeedIsDownloadedAndParsedIntoTheRecords) {
 }
 
 TEST_F(Feed_download_test, SearchAddressWhileASearchIsMarkedAndTheNewPlaceMarkClearedAfter) {
-    Search_location = "85377";
+    Home.Search_location = "85377";
     Search_location_flag = 1;
     Find_location_flag = 1;
     Fetch_home();
@@ -337,7 +337,7 @@ TEST_F(Feed_download_test, RequestsCarryTheProgramsAgentName) {
             socket->disconnectFromHost();
         });
     });
-    Metar_str = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/feed";
+    Home.Metar_str = "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/feed";
     Fetch_home();
     EXPECT_TRUE(request.startsWith("GET /feed HTTP/1.1\r\n")) << request.toStdString();
     EXPECT_TRUE(request.contains("\r\nUser-Agent: nimbrel\r\n")) << request.toStdString();

@@ -129,7 +129,7 @@ protected:
 
 TEST_F(Live_advisories, ATornadoWarningIsRedAndNotifiedOnce) {
     ASSERT_TRUE(Advisories_done());
-    EXPECT_EQ(Warning_flag, 4);
+    EXPECT_EQ(Alerts.Warning_flag, 4);
     EXPECT_EQ(Icon(), "alert_red.ico");
     // The tornado warning, the flood watch and the special weather statement
     // in force; the wind advisory has ended.
@@ -151,7 +151,7 @@ TEST_F(Live_advisories, EveryFaultOfTheSourceKeepsTheWarningShown) {
         upstream_.clear();
         now_ += 2 * 3600;
         ASSERT_TRUE(Advisories_done());
-        ASSERT_EQ(Warning_flag, 4);
+        ASSERT_EQ(Alerts.Warning_flag, 4);
 
         upstream_.set_fault("alerts", fault);
         // Younger than an hour: the kept answer.
@@ -159,7 +159,7 @@ TEST_F(Live_advisories, EveryFaultOfTheSourceKeepsTheWarningShown) {
         int asked = upstream_.requests("alerts");
         ASSERT_TRUE(Advisories_done());
         EXPECT_EQ(upstream_.requests("alerts"), asked + 1) << "the fault met a request (kept)";
-        EXPECT_EQ(Warning_flag, 4);
+        EXPECT_EQ(Alerts.Warning_flag, 4);
         EXPECT_EQ(Icon(), "alert_red.ico");
         EXPECT_EQ(Text(), "Tornado Warning,...,...");
 
@@ -168,7 +168,7 @@ TEST_F(Live_advisories, EveryFaultOfTheSourceKeepsTheWarningShown) {
         asked = upstream_.requests("alerts");
         ASSERT_TRUE(Advisories_done());
         EXPECT_EQ(upstream_.requests("alerts"), asked + 1) << "the fault met a request";
-        EXPECT_EQ(Warning_flag, 4);
+        EXPECT_EQ(Alerts.Warning_flag, 4);
         EXPECT_EQ(Icon(), "alert_red.ico");
         EXPECT_EQ(Text(), "Tornado Warning,...,...");
     }
@@ -185,7 +185,7 @@ TEST_F(Live_advisories, APlaceAbroadHasNone) {
     ASSERT_EQ(Close_settings(), 0);
     const int asked = upstream_.requests("alerts");
     ASSERT_TRUE(Advisories_done());
-    EXPECT_EQ(Warning_flag, 0);
+    EXPECT_EQ(Alerts.Warning_flag, 0);
     EXPECT_EQ(Text(), "No Advisories");
     EXPECT_EQ(Icon(), "alert_gray.ico");
     EXPECT_EQ(upstream_.requests("alerts"), asked);

@@ -113,7 +113,7 @@ protected:
         EXPECT_EQ(Zip, "89442");
         EXPECT_EQ(Search_location_flag, 0);
         EXPECT_EQ(Find_location_flag, 0);
-        EXPECT_EQ(Metar_str, service_.base_url() +
+        EXPECT_EQ(Home.Metar_str, service_.base_url() +
                                  "/auto/tessaly/89442?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly");
     }
 

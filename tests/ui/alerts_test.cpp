@@ -21,7 +21,7 @@
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "base/data_dirs.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "feed/records.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         Shell_test::SetUp();
         Reset_alert_state();
-        Tray_flag = 0;
+        Tray_data.Tray_flag = 0;
         ASSERT_EQ(Start(), 0);
         Install_alert_outputs(&out_);
         Yyyy = 2026, Month = 12, Day = 15, Hour = 10, Minute = 7;
@@ -90,7 +90,7 @@ constexpr const char* Tornado_and_fog =
 TEST_F(Alerts_ui, AdvisoryLevelShowsInTheStatusStripAndNotifiesOncePerRise) {
     EXPECT_EQ(Icon(status_strip::Warning_picture), "alert_gray.ico");  // from start-up
     Answer(Tornado_and_fog, 1);
-    EXPECT_EQ(Warning_flag, 4);
+    EXPECT_EQ(Alerts.Warning_flag, 4);
     EXPECT_EQ(Status(status_strip::Warning_text), "Dense Fog Advisory,...");
     EXPECT_EQ(Icon(status_strip::Warning_picture), "alert_red.ico");
     EXPECT_EQ(GetCtrlString(PanelWarning, warning_panel::Text),
@@ -99,7 +99,7 @@ TEST_F(Alerts_ui, AdvisoryLevelShowsInTheStatusStripAndNotifiesOncePerRise) {
     EXPECT_EQ(out_.notes, std::vector<std::string>{"Weather advisory: Dense Fog Advisory,..."});
 
     Answer("<p>No advisories</p>\n", 0);
-    EXPECT_EQ(Warning_flag, 0);
+    EXPECT_EQ(Alerts.Warning_flag, 0);
     EXPECT_EQ(Status(status_strip::Warning_text), "No Advisories");
     EXPECT_EQ(GetCtrlString(PanelWarning, warning_panel::Text), "No Advisories");
     EXPECT_EQ(Icon(status_strip::Warning_picture), "alert_gray.ico");
@@ -114,16 +114,16 @@ TEST_F(Alerts_ui, TrayRequestFollowsLevelChangesWithTheWindowHiddenOrShown) {
     HidePanel(PanelMenu);
     Answer("WarningType:TOW\n", 1);
     EXPECT_EQ(Icon(status_strip::Warning_picture), "alert_amber.ico");
-    EXPECT_EQ(Tray_flag, 1);
-    Tray_flag = 0;  // the tray menu cleared it
+    EXPECT_EQ(Tray_data.Tray_flag, 1);
+    Tray_data.Tray_flag = 0;  // the tray menu cleared it
     Answer("WarningType:TOW\n", 1);
-    EXPECT_EQ(Tray_flag, 0);
-    Tray_flag = 1;
+    EXPECT_EQ(Tray_data.Tray_flag, 0);
+    Tray_data.Tray_flag = 1;
     Answer("", 0);
-    EXPECT_EQ(Tray_flag, 0);
+    EXPECT_EQ(Tray_data.Tray_flag, 0);
     DisplayPanel(PanelMenu);
     Answer("WarningType:TOR\n", 1);
-    EXPECT_EQ(Tray_flag, 0);
+    EXPECT_EQ(Tray_data.Tray_flag, 0);
 }
 
 TEST_F(Alerts_ui, AdvisorySoundAtTheFirstParseAndInDueMinutesOncePerMinute) {
@@ -160,19 +160,19 @@ TEST_F(Alerts_ui, AlarmPanelFiresListsAndStartsOncePerSlot) {
     Set(Slot_ctrl(ap::Max, 3), 100.0);
     Get_alarm_settings();
     EXPECT_EQ(GetCtrlString(PanelAlarm, Slot_ctrl(ap::File, 3).c_str()),
-              Join_path(Join_path(Directory_name.str(), "sounds"), "chirp.wav"));
+              Join_path(Join_path(Dirs.Directory_name.str(), "sounds"), "chirp.wav"));
 
     Alarm_update();
-    EXPECT_EQ(Alarm_flag, 1);
+    EXPECT_EQ(Alerts.Alarm_flag, 1);
     EXPECT_EQ(Status(status_strip::Alarm_text), "Alarms: Temperature");
     EXPECT_EQ(Icon(status_strip::Alarm_picture), "alert_red.ico");
     EXPECT_TRUE(Ctrl(PanelAlarm, Slot_ctrl(ap::Led, 2).c_str())->property("lit").toBool());
     EXPECT_FALSE(Ctrl(PanelAlarm, Slot_ctrl(ap::Led, 3).c_str())->property("lit").toBool());
     EXPECT_EQ(out_.starts, std::vector<std::string>{"/usr/bin/alarm \"x\""});
-    EXPECT_EQ(Tray_flag, 1);
-    Tray_flag = 0;
+    EXPECT_EQ(Tray_data.Tray_flag, 1);
+    Tray_data.Tray_flag = 0;
     Alarm_update();  // still firing: no new request, no new notification
-    EXPECT_EQ(Tray_flag, 0);
+    EXPECT_EQ(Tray_data.Tray_flag, 0);
     EXPECT_EQ(out_.notes, std::vector<std::string>{"Weather alarm: Alarms: Temperature"});
 
     Set(ap::Notify, 0);
@@ -181,7 +181,7 @@ TEST_F(Alerts_ui, AlarmPanelFiresListsAndStartsOncePerSlot) {
     Alarm_update();
     EXPECT_EQ(Status(status_strip::Alarm_text), "No Alarms");
     EXPECT_EQ(Icon(status_strip::Alarm_picture), "alert_gray.ico");
-    EXPECT_EQ(Tray_flag, 1);  // cleared alarms raise the request too
+    EXPECT_EQ(Tray_data.Tray_flag, 1);  // cleared alarms raise the request too
 }
 
 // The pictures' colours in words, following the advisories and alarms.
@@ -234,7 +234,7 @@ TEST_F(Alerts_ui, StatusPicturesOpenTheirViews) {
                             picture->mapToGlobal(QPointF(4, 4)), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QApplication::sendEvent(picture, &release);
-        EXPECT_EQ(Menu, c.view) << c.picture;
+        EXPECT_EQ(Shell_data.Menu, c.view) << c.picture;
         EXPECT_TRUE(Panel_visible(c.view == View_warning ? PanelWarning : PanelAlarm)) << c.picture;
     }
 }
@@ -250,12 +250,12 @@ TEST_F(Alerts_ui, AdvisorySoundSettingsEvaluateTheAlarms) {
     Set(Slot_ctrl(ap::Parameter, 2), Param_temperature);
     Set(Slot_ctrl(ap::Max, 2), 100.0);
     Get_alarm_settings();  // read, not evaluated
-    ASSERT_EQ(Alarm_flag, 0);
+    ASSERT_EQ(Alerts.Alarm_flag, 0);
 
     auto* sound_on = qobject_cast<QAbstractButton*>(Ctrl(PanelAlarm, Slot_ctrl(ap::Advisory_on, 3).c_str()));
     ASSERT_NE(sound_on, nullptr);
     sound_on->click();
-    EXPECT_EQ(Alarm_flag, 1);
+    EXPECT_EQ(Alerts.Alarm_flag, 1);
     EXPECT_EQ(Status(status_strip::Alarm_text), "Alarms: Temperature");
 
     Set(Slot_ctrl(ap::Parameter, 2), 0);
@@ -263,6 +263,6 @@ TEST_F(Alerts_ui, AdvisorySoundSettingsEvaluateTheAlarms) {
     auto* file = qobject_cast<QLineEdit*>(Ctrl(PanelAlarm, Slot_ctrl(ap::Advisory_file, 3).c_str()));
     ASSERT_NE(file, nullptr);
     emit file->editingFinished();
-    EXPECT_EQ(Alarm_flag, 0);
+    EXPECT_EQ(Alerts.Alarm_flag, 0);
     EXPECT_EQ(Status(status_strip::Alarm_text), "No Alarms");
 }

@@ -10,7 +10,7 @@
 
 #include "alerts/ui/alerts.h"
 #include "base/data_dirs.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/ui/live_panel.h"
 #include "display/ui/painted_widgets.h"
 #include "display/ui/readout.h"
@@ -37,7 +37,7 @@ protected:
         Reset_alert_state();
         data_ = std::make_unique<QTemporaryDir>();
         QDir(data_->path()).mkpath("data");
-        Directory_data = QDir(data_->path()).filePath("data").toStdString();
+        Dirs.Directory_data = QDir(data_->path()).filePath("data").toStdString();
     }
     void TearDown() override {
         PanelBalloon = DiscardPanel(PanelBalloon);
@@ -53,8 +53,8 @@ protected:
 };
 
 TEST_F(Balloon, ShowsTheLiveStationTheAdvisoryAndTheAlarmsWhileLoaded) {
-    Warning_description = "Heat Advisory";
-    Alarm_message = "Alarms: Temperature";
+    Alerts.Warning_description = "Heat Advisory";
+    Alerts.Alarm_message = "Alarms: Temperature";
     ASSERT_EQ(Recall_balloon_panel(), No_saved_state);
     EXPECT_EQ(Shown(balloon::Advisory), "Heat Advisory");  // the texts in force at opening
     EXPECT_EQ(Shown(balloon::Alarm), "Alarms: Temperature");

@@ -46,8 +46,8 @@ protected:
 
 TEST_F(Csv_export_test, EmptyFolderFallsBackToTheCsvFolderAndSettingsSurviveARestart) {
     Csv_menu();
-    EXPECT_EQ(GetCtrlString(PanelCsv, csv_panel::Directory), Directory_csv.str());
-    EXPECT_EQ(Create_csv_pathname, Directory_csv.str() + "/data.csv");
+    EXPECT_EQ(GetCtrlString(PanelCsv, csv_panel::Directory), Dirs.Directory_csv.str());
+    EXPECT_EQ(Create_csv_pathname, Dirs.Directory_csv.str() + "/data.csv");
     SetCtrlVal(PanelCsv, csv_panel::Interval, 15);
     const QString other = QDir(data_->path()).filePath("export");
     QDir().mkpath(other);
@@ -114,8 +114,8 @@ TEST_F(Csv_export_test, OpenAndHelpUseTheDesktopsProgram) {
     Csv_help();
     Set_file_opener(nullptr);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], Directory_csv.str() + "/data.csv");
-    EXPECT_EQ(opened[1], Directory_csv.str() + "/readme.txt");
+    EXPECT_EQ(opened[0], Dirs.Directory_csv.str() + "/data.csv");
+    EXPECT_EQ(opened[1], Dirs.Directory_csv.str() + "/readme.txt");
     EXPECT_NE(Read(QString::fromStdString(opened[1])).find("41"), std::string::npos);
 }
 

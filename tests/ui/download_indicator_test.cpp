@@ -21,7 +21,7 @@ TEST_F(Shell_test, DownloadIndicatorShowsWhileTheHomeFeedIsFetched) {
     ASSERT_TRUE(Has_ctrl(PanelLive, live_panel::Download_indicator));
     EXPECT_FALSE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
 
-    Metar_str = server.Url("/feed").toString().toStdString();
+    Home.Metar_str = server.Url("/feed").toString().toStdString();
     Update_metar();
     EXPECT_TRUE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
     ASSERT_TRUE(Run_until([] { return Update_metar_flag == 0; }));

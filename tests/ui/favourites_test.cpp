@@ -176,7 +176,7 @@ TEST_F(Favourites_test, ChoosingAFavouriteShowsItsPlace) {
     EXPECT_EQ(State, "WA");
     EXPECT_TRUE(Zip.empty());
     EXPECT_EQ(Fav_callback_flag, 3);
-    EXPECT_EQ(Metar_str.view().substr(0, 40), "http://127.0.0.1:9/auto/tessaly/WA/Port_");
+    EXPECT_EQ(Home.Metar_str.view().substr(0, 40), "http://127.0.0.1:9/auto/tessaly/WA/Port_");
 
     ASSERT_LT(PanelSettings, 1) << "the location settings are closed";
     SetCtrlIndex(PanelLive, lp::Favorites, 2);

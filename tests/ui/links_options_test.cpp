@@ -214,7 +214,7 @@ TEST_F(Links_test, UpgradeOpensOnlyWebAddressesAndEndsTheProgram) {
         EXPECT_EQ(opened, c.opened) << c.file.toStdString();
         EXPECT_EQ(PanelAbout, 0);
         EXPECT_FALSE(Indicator_shown());
-        EXPECT_EQ(Quit, 1);
+        EXPECT_EQ(Shell_data.Quit, 1);
         // With the about panel closed, the command writes to no panel.
         Upgrade_callback(0, about_panel::Upgrade);
         Stop();

@@ -20,7 +20,7 @@
 #include "base/config.h"
 #include "base/data_dirs.h"
 #include "brand/ui/brand.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/realtime_highlight.h"
 #include "display/ui/live_controls.h"
 #include "display/ui/live_panel.h"
@@ -75,12 +75,12 @@ void Set_feed(const std::vector<StationData>& rows) {
 }
 
 void Use_units(int temperature, int wind, int barometer, int rain, int distance) {
-    for (int& c : Conversions) c = 0;
-    Conversions[Unit_temperature] = Conversions[Unit_temp_rate] = temperature;
-    Conversions[Unit_wind_speed] = wind;
-    Conversions[Unit_barometer] = barometer;
-    Conversions[Unit_rain_rate] = rain;
-    Conversions[Unit_distance] = distance;
+    for (int& c : Units.Conversions) c = 0;
+    Units.Conversions[Unit_temperature] = Units.Conversions[Unit_temp_rate] = temperature;
+    Units.Conversions[Unit_wind_speed] = wind;
+    Units.Conversions[Unit_barometer] = barometer;
+    Units.Conversions[Unit_rain_rate] = rain;
+    Units.Conversions[Unit_distance] = distance;
 }
 
 class Live_panel : public testing::Test {
@@ -95,14 +95,14 @@ protected:
         Reset_records();
         Reset_realtime_highlight();
         Use_units(0, 0, 0, 0, 0);
-        No_rows_z1 = 0;
-        Time_format = 0;
+        Live_shown.No_rows_z1 = 0;
+        Units.Time_format = 0;
         saved_update_timer_ = Update_timer;
         saved_feed_server_ = Feed_server;
         Update_timer = 15;
         data_ = std::make_unique<QTemporaryDir>();
         QDir(data_->path()).mkpath("data");
-        Directory_data = QDir(data_->path()).filePath("data").toStdString();
+        Dirs.Directory_data = QDir(data_->path()).filePath("data").toStdString();
         PanelMenu = LoadPanel(0, QStringLiteral("menu"));
         PanelLive = LoadPanel(0, QStringLiteral("live"));
         ASSERT_GT(PanelLive, 0);
@@ -544,7 +544,7 @@ TEST_F(Live_panel, SunAndMoonAtTheLiveStation) {
         const char* sunset;
     };
     for (const Case& c : {Case{0, "6:38 AM", "7:19 PM"}, Case{1, "6:38", "19:19"}}) {
-        Time_format = c.time_format;
+        Units.Time_format = c.time_format;
         Calc_sun_moon(9, 10, 2009);
         EXPECT_EQ(Shown(lp::Sunrise), c.sunrise);
         EXPECT_EQ(Shown(lp::Sunset), c.sunset);
@@ -554,14 +554,14 @@ TEST_F(Live_panel, SunAndMoonAtTheLiveStation) {
 }
 
 TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain) {
-    Local_city = "Springfield";
-    Local_state = "IL";
-    Local_zip.clear();
-    Local_international.clear();
+    Home.Local_city = "Springfield";
+    Home.Local_state = "IL";
+    Home.Local_zip.clear();
+    Home.Local_international.clear();
     City = "Elsewhere";
     State = "ZZ";
     Home_flag = 0;
-    QFile feed(QDir(QString::fromStdString(Directory_data.str())).filePath("metar.txt"));
+    QFile feed(QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt"));
     ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
     feed.write("City:Springfield\nState:IL\nRADREGION:c\nMETAR:\n"
                "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
@@ -572,13 +572,13 @@ TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain)
     EXPECT_EQ(Home_flag, 1);
     EXPECT_EQ(City, "Springfield");
     EXPECT_EQ(State, "IL");
-    EXPECT_NE(Metar_str.view().find("IL/Springfield.html"), std::string_view::npos);
+    EXPECT_NE(Home.Metar_str.view().find("IL/Springfield.html"), std::string_view::npos);
     EXPECT_EQ(Shown(lp::Temperature), "61.3 \xB0" "F");
 }
 
 TEST_F(Live_panel, AnAnswerWithoutConditionsLeavesTheStationRows) {
     Feed_arrives({Station("KAAA"), Station("KBBB")});
-    QFile feed(QDir(QString::fromStdString(Directory_data.str())).filePath("metar.txt"));
+    QFile feed(QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt"));
     ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
     // Station blocks but no "METAR:" line: nothing here is shown.
     feed.write("City:Springfield\nState:IL\nStationID:KZZZ1\nTempF:1.0\n"

@@ -48,7 +48,7 @@ TEST_F(Location_commands, FindWeatherPromptStartsASearch) {
     EXPECT_EQ(popups_->shown[0].text,
               "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code or Country\n"
               "Examples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom");
-    EXPECT_EQ(Search_location, "Phoenix++AZ");
+    EXPECT_EQ(Home.Search_location, "Phoenix++AZ");
     EXPECT_EQ(City, "");
     EXPECT_EQ(Home_flag, 0);
     EXPECT_EQ(Search_location_flag, 1);
@@ -59,7 +59,7 @@ TEST_F(Location_commands, FindWeatherPromptStartsASearch) {
 TEST_F(Location_commands, FindWeatherTakesAtMost79Characters) {
     popups_->prompt_answers.push_back(std::string(120, 'k'));
     Get_weather();
-    EXPECT_EQ(Search_location, std::string(79, 'k'));
+    EXPECT_EQ(Home.Search_location, std::string(79, 'k'));
 }
 
 TEST_F(Location_commands, CancelledFindWeatherChangesNothing) {
@@ -67,16 +67,16 @@ TEST_F(Location_commands, CancelledFindWeatherChangesNothing) {
     City = "Port_Alder";
     State = "WA";
     Zip = "98368";
-    Search_location = "earlier";
-    Metar_str = "previous";
+    Home.Search_location = "earlier";
+    Home.Metar_str = "previous";
     SetCtrlVal(PanelSettings, settings_panel::Zip, "98368");
     Get_weather();  // no answer scripted: the prompt is cancelled
     EXPECT_EQ(popups_->shown.size(), 1u);
-    EXPECT_EQ(Search_location, "earlier");
+    EXPECT_EQ(Home.Search_location, "earlier");
     EXPECT_EQ(City, "Port_Alder");
     EXPECT_EQ(State, "WA");
     EXPECT_EQ(Zip, "98368");
-    EXPECT_EQ(Metar_str, "previous");
+    EXPECT_EQ(Home.Metar_str, "previous");
     EXPECT_EQ(Home_flag, 1);
     EXPECT_EQ(Search_location_flag, 0);
     EXPECT_EQ(Find_location_flag, 0);
@@ -86,7 +86,7 @@ TEST_F(Location_commands, CancelledFindWeatherChangesNothing) {
 
 TEST_F(Location_commands, SearchShowsItsZipAndEmptiesCityAndStateInTheSettings) {
     Type_settings("Port Alder", "WA", "");
-    Search_location = "85377";
+    Home.Search_location = "85377";
     Update_location_callback();
     EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::Zip), "85377");
     EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::City), "");
@@ -100,8 +100,8 @@ TEST_F(Location_commands, ApplyShowsTheTypedPlaceAsANewLocation) {
     EXPECT_EQ(Home_flag, 0);
     EXPECT_EQ(Find_location_flag, 1);
     EXPECT_EQ(City, "Copper_Mesa");
-    EXPECT_EQ(Local_city, "Copper_Mesa");
-    EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/AZ/Copper_Mesa.html?METAR=1&PWS=1&"
+    EXPECT_EQ(Home.Local_city, "Copper_Mesa");
+    EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/AZ/Copper_Mesa.html?METAR=1&PWS=1&"
                          "almanac=1&5DayFct=1&client=tessaly");
     EXPECT_EQ(Update_metar_flag, 1) << "every feed is started";
 }
@@ -124,7 +124,7 @@ TEST_F(Location_commands, GoHomeRestoresTheSettingsPlaceAndSelectsTheHomeEntry) 
     EXPECT_EQ(City, "Port_Alder");
     EXPECT_EQ(Zip, "98368");
     EXPECT_EQ(International, "");
-    EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
+    EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
                          "5DayFct=1&client=tessaly");
     EXPECT_EQ(GetCtrlIndex(PanelLive, live_panel::Favorites), 0) << "the home entry";
     EXPECT_EQ(Update_metar_flag, 1);
@@ -153,15 +153,15 @@ TEST_F(Location_commands, LockingTheCoordinatesDimsThemAtOnce) {
         EXPECT_EQ(Ctrl_dimmed(PanelSettings, settings_panel::Latitude), locked);
         EXPECT_EQ(Ctrl_dimmed(PanelSettings, settings_panel::Longitude), locked);
         EXPECT_EQ(Lock_lon_lat, locked ? 1 : 0) << "the settings are read again";
-        EXPECT_EQ(Local_city, "Port_Alder");
-        EXPECT_FLOAT_EQ(Local_lat, 47.5f);
+        EXPECT_EQ(Home.Local_city, "Port_Alder");
+        EXPECT_FLOAT_EQ(Home.Local_lat, 47.5f);
     }
 }
 
 TEST_F(Location_commands, FindLocationSearchesForTheFieldsText) {
     SetCtrlVal(PanelSettings, settings_panel::City, "Penhallow Quay,UK");
     Find_location(PanelSettings, settings_panel::City);
-    EXPECT_EQ(Search_location, "Penhallow+Quay+UK");
+    EXPECT_EQ(Home.Search_location, "Penhallow+Quay+UK");
     EXPECT_EQ(Search_location_flag, 1);
 }
 

@@ -271,11 +271,11 @@ TEST_F(StationsTable, ScreenReadersMeetItsCaptionsAndCells) {
         {11, "Rain rate, in/h", "Rain rate, mm/h"},
     };
     for (const auto& c : captions) EXPECT_EQ(Header_said(t, c.column), QString::fromUtf8(c.us));
-    Conversions[Unit_distance] = Conversions[Unit_temperature] = Conversions[Unit_rain_rate] = 1;
-    Conversions[Unit_wind_speed] = 2;
+    Units.Conversions[Unit_distance] = Units.Conversions[Unit_temperature] = Units.Conversions[Unit_rain_rate] = 1;
+    Units.Conversions[Unit_wind_speed] = 2;
     Feed({{"NEAR", 0.8f}});
     for (const auto& c : captions) EXPECT_EQ(Header_said(t, c.column), QString::fromUtf8(c.metric));
-    for (int& choice : Conversions) choice = 0;
+    for (int& choice : Units.Conversions) choice = 0;
 }
 
 namespace {

@@ -17,7 +17,7 @@
 #include "display/ui/painted_widgets.h"
 #include "display/ui/readout.h"
 #include "platform/browser_view.h"
-#include "platform/panel_catalogue.h"
+#include "app/ui/panel_catalogue.h"
 #include "platform/panel_loader.h"
 #include "platform/panels.h"
 

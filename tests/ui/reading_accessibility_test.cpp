@@ -56,11 +56,11 @@ private:
 
 class Reading_accessibility : public testing::Test {
 protected:
-    void SetUp() override { std::copy(std::begin(Conversions), std::end(Conversions), saved_); }
-    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), Conversions); }
+    void SetUp() override { std::copy(std::begin(::Units.Conversions), std::end(::Units.Conversions), saved_); }
+    void TearDown() override { std::copy(std::begin(saved_), std::end(saved_), ::Units.Conversions); }
     static void Units(bool metric) {
-        std::fill(std::begin(Conversions), std::end(Conversions), 0);
-        if (metric) Conversions[Unit_temperature] = 1, Conversions[Unit_wind_speed] = 2;
+        std::fill(std::begin(::Units.Conversions), std::end(::Units.Conversions), 0);
+        if (metric) ::Units.Conversions[Unit_temperature] = 1, ::Units.Conversions[Unit_wind_speed] = 2;
     }
 
 private:

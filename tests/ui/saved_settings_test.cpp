@@ -81,7 +81,7 @@ TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
     EXPECT_EQ(Fav_title[1], "Harbour");
     EXPECT_EQ(Live_station_no, 2);
     EXPECT_DOUBLE_EQ(GetCtrlNumber(PanelAlarm, Slot_ctrl(ap::Max, 1).c_str()), 97.5);
-    EXPECT_EQ(Alarm_timer, 7);
+    EXPECT_EQ(Alerts.Settings.Alarm_timer, 7);
     EXPECT_EQ(GetCtrlInt(PanelAlert, alert_panel::Severe_map), 3);
     EXPECT_EQ(Maps.Animate_maps, 1) << "the maps choices are read again";
     EXPECT_EQ(Radar_view.Animate_radar, 1);
@@ -104,7 +104,7 @@ TEST_F(Saved_settings_test, RestoreDefaultsRemovesTheFileAndQuitsWithoutSaving) 
     popups_->confirm_answers.push_back(0);
     Restore_defaults();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Settings_file()))) << "answered no";
-    EXPECT_EQ(Quit, 0);
+    EXPECT_EQ(Shell_data.Quit, 0);
 
     popups_->shown.clear();
     popups_->confirm_answers.push_back(1);
@@ -113,7 +113,7 @@ TEST_F(Saved_settings_test, RestoreDefaultsRemovesTheFileAndQuitsWithoutSaving) 
     EXPECT_EQ(popups_->titles(),
               (std::vector<std::string>{"Restore Default Settings", "Program Shutdown"}));
     EXPECT_EQ(popups_->shown[1].text, "Nimbrel will now close.\nPlease restart for changes to take effect");
-    EXPECT_EQ(Quit, 1);
+    EXPECT_EQ(Shell_data.Quit, 1);
     Save_active_panels();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Settings_file()))) << "no exit save";
     Apply_balloon_options(1, 0);  // the balloon's own saves: none either
@@ -134,8 +134,34 @@ TEST_F(Saved_settings_test, RestoreDefaultsThatCannotRemoveTheFileSaysSoAndRunsO
     ASSERT_EQ(popups_->shown.size(), 2u);
     EXPECT_EQ(popups_->shown[1].title, "Restore Default Settings");
     EXPECT_NE(popups_->shown[1].text.find("could not be removed"), std::string::npos);
-    EXPECT_EQ(Quit, 0) << "the program keeps running";
+    EXPECT_EQ(Shell_data.Quit, 0) << "the program keeps running";
     QDir(path).removeRecursively();
+}
+
+// The alarms panel as an earlier build of the program saved it, with every
+// slot watching a different quantity: the numbers users' files hold must keep
+// meaning the same quantities.
+TEST_F(Saved_settings_test, AlarmParametersOfAnEarlierFileMeanTheSameQuantities) {
+    QDir(data_->path()).mkpath("data");
+    QFile::remove(Data_file("setup.bin"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NIMBREL_FIXTURES "/ui/fixtures/alarm_setup.bin"),
+                            Data_file("setup.bin")));
+    QFile(Data_file("setup.bin")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(Start(), 0);
+    const struct {
+        int parameter;
+        const char* shown;
+    } expected[Alarm_slots + 1] = {{0, ""},           {10, "Heat Index"}, {9, "Wind Chill"},
+                                   {8, "Dewpoint"},    {7, "Rain Rate"},   {6, "Barometer"},
+                                   {5, "Temperature"}, {4, "Humidity"},    {3, "Wind Gust"}};
+    for (int slot = 1; slot <= Alarm_slots; ++slot) {
+        EXPECT_EQ(Alerts.Settings.Alarm_parameter[slot], expected[slot].parameter) << slot;
+        const std::string name = Slot_ctrl(ap::Parameter, slot);
+        EXPECT_EQ(GetLabelFromIndex(PanelAlarm, name.c_str(),
+                                    GetCtrlIndex(PanelAlarm, name.c_str())),
+                  expected[slot].shown)
+            << slot;
+    }
 }
 
 // Settings that no save of the program wrote: wrong kinds, huge numbers,

@@ -34,7 +34,7 @@ TEST_F(Scheduler_refresh, RefreshAllShowsTheCurrentViewAgainFromScratch) {
     Refresh_icon_flag = 0;
     Refresh_menu();
     EXPECT_TRUE(Panel_visible(PanelMaps));
-    EXPECT_EQ(Menu_last, View_maps);
+    EXPECT_EQ(Shell_data.Menu_last, View_maps);
     EXPECT_TRUE(Menu_item_checked(View_maps));
     EXPECT_EQ(Refresh_icon_flag, 1);
 }
@@ -52,7 +52,7 @@ TEST_F(Scheduler_refresh, TheTimerTicksEveryThreeSecondsOnTheMainThread) {
 TEST_F(Scheduler_refresh, FirstTickTakesTheClockCountsFavouritesAndStartsTheFeeds) {
     Update_metar_flag = 0;
     Update_warning_flag = 0;
-    Scheduler = Scheduler_state{};
+    Shell_data.Scheduler = Scheduler_state{};
     No_fav = -1;
     const std::time_t now = std::time(nullptr);
     Run_three_second_tick(now);
@@ -60,8 +60,8 @@ TEST_F(Scheduler_refresh, FirstTickTakesTheClockCountsFavouritesAndStartsTheFeed
     localtime_r(&now, &local);
     EXPECT_EQ(Minute, local.tm_min);
     EXPECT_EQ(Day, local.tm_mday);
-    EXPECT_EQ(Scheduler.First_update_done, 1);
-    EXPECT_EQ(Scheduler.Last_minute, local.tm_min);
+    EXPECT_EQ(Shell_data.Scheduler.First_update_done, 1);
+    EXPECT_EQ(Shell_data.Scheduler.Last_minute, local.tm_min);
     EXPECT_EQ(No_fav, GetNumListItems(PanelLive, live_panel::Favorites));
     EXPECT_EQ(Update_metar_flag, 1);
     EXPECT_EQ(Update_warning_flag, 1);

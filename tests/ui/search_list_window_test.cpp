@@ -38,10 +38,10 @@ protected:
         ASSERT_EQ(Start(), 0);
         Feed_server = "http://127.0.0.1:9";
         // Home is Port Alder by ZIP code; a search for "alder" is under way.
-        Local_zip = "98368";
-        Local_city = "Port_Alder";
-        Local_state = "WA";
-        Search_location = "alder";
+        Home.Local_zip = "98368";
+        Home.Local_city = "Port_Alder";
+        Home.Local_state = "WA";
+        Home.Search_location = "alder";
         Search_location_flag = 1;
         Find_location_flag = 1;
         Home_flag = 0;
@@ -108,11 +108,11 @@ TEST_F(Search_list_window, TheTickSleepsWhileTheListIsOpen) {
     Minute = -7;
     Day = -7;
     Metar_err = 1;
-    const Scheduler_state before = Scheduler;
+    const Scheduler_state before = Shell_data.Scheduler;
     Run_three_second_tick(std::time(nullptr));
     EXPECT_EQ(Minute, -7) << "not even the clock is taken";
     EXPECT_EQ(Update_metar_flag, 0);
-    EXPECT_EQ(Scheduler.Last_minute, before.Last_minute);
+    EXPECT_EQ(Shell_data.Scheduler.Last_minute, before.Last_minute);
 
     Cancel_list();
     Run_three_second_tick(std::time(nullptr));
@@ -141,7 +141,7 @@ TEST_F(Search_list_window, ChoosingAPlaceFetchesIt) {
     EXPECT_EQ(Find_location_flag, 1);
     EXPECT_EQ(City, "Alderwick_Cross");
     EXPECT_EQ(International, "03657");
-    EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/global/stations/03657.html?METAR=1&"
+    EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/global/stations/03657.html?METAR=1&"
                          "PWS=1&5DayFct=1&client=tessaly");
     EXPECT_EQ(Update_metar_flag, 1);
 }
@@ -167,7 +167,7 @@ TEST_F(Search_list_window, CancelGoesHomeWithoutFetching) {
     EXPECT_EQ(Find_location_flag, 0);
     EXPECT_EQ(Home_flag, 1);
     EXPECT_EQ(Zip, "98368");
-    EXPECT_EQ(Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
+    EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
                          "5DayFct=1&client=tessaly");
     EXPECT_EQ(Update_metar_flag, 0) << "the next tick fetches home";
 }

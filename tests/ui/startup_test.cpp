@@ -111,7 +111,7 @@ TEST_F(Shell_test, MissingPanelsGiveTheSupportFileError) {
     EXPECT_NE(text.find(empty_program_dir.path().toStdString() + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("NIMBREL_PROGRAM_DIR"), std::string::npos) << text;
     EXPECT_EQ(text.find("Windows"), std::string::npos) << text;
-    EXPECT_EQ(Quit, 1);
+    EXPECT_EQ(Shell_data.Quit, 1);
 }
 
 TEST_F(Shell_test, UnusableDataFolderIsNamedAndStopsTheStart) {
@@ -131,7 +131,7 @@ TEST_F(Shell_test, UnusableDataFolderIsNamedAndStopsTheStart) {
         << popups_->shown[0].text;
     EXPECT_NE(popups_->shown[0].text.find("Not a directory"), std::string::npos);
     EXPECT_NE(err.find(folder), std::string::npos) << err;
-    EXPECT_EQ(Quit, 1);
+    EXPECT_EQ(Shell_data.Quit, 1);
     EXPECT_LT(PanelMenu, 1) << "no window is made";
 }
 
@@ -177,14 +177,14 @@ TEST_F(Shell_test, ClosingTheWindowKeepsTheProgramRunningQuitEndsIt) {
     QWidget* main = Panel_widget(PanelMenu);
     main->close();
     QApplication::processEvents();
-    EXPECT_EQ(Quit, 0);
+    EXPECT_EQ(Shell_data.Quit, 0);
     EXPECT_GT(PanelMenu, 0);
     EXPECT_TRUE(!main->isVisible() || main->isMinimized());
 
     Hide_panels(1);
     EXPECT_TRUE(main->isVisible());
     Run_menu_command(Item_exit);
-    EXPECT_EQ(Quit, 1);
+    EXPECT_EQ(Shell_data.Quit, 1);
     EXPECT_FALSE(main->isVisible());
 }
 

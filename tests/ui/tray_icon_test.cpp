@@ -50,16 +50,16 @@ TEST_F(Tray_test, MenuHidesShowsSwitchesViewsAndExits) {
     EXPECT_EQ(Tray_menu_item_text(TrayIconHandle2, 10), "View Nimbrel");
     ASSERT_TRUE(Window_shown());
 
-    Tray_flag = 1;
+    Tray_data.Tray_flag = 1;
     Choose(9);  // "Hide Nimbrel"
     EXPECT_FALSE(Window_shown());
-    EXPECT_EQ(Tray_flag, 0);
+    EXPECT_EQ(Tray_data.Tray_flag, 0);
 
-    Tray_flag = 1;
+    Tray_data.Tray_flag = 1;
     Choose(6);  // "View Maps": shown and switched, the request kept
     EXPECT_TRUE(Window_shown());
-    EXPECT_EQ(Menu, View_maps);
-    EXPECT_EQ(Tray_flag, 1);
+    EXPECT_EQ(Shell_data.Menu, View_maps);
+    EXPECT_EQ(Tray_data.Tray_flag, 1);
 
     // Opening the menu with the maps view shown: only "View Maps" checked,
     // "View Nimbrel" dimmed, "Hide Nimbrel" not.
@@ -72,7 +72,7 @@ TEST_F(Tray_test, MenuHidesShowsSwitchesViewsAndExits) {
 
     Click();  // a left click hides and stops the blinking
     EXPECT_FALSE(Window_shown());
-    EXPECT_EQ(Tray_flag, 0);
+    EXPECT_EQ(Tray_data.Tray_flag, 0);
     emit Tray_menu_object(TrayIconHandle2)->aboutToShow();
     EXPECT_TRUE(Tray_menu_item_dimmed(TrayIconHandle2, 9));
     EXPECT_FALSE(Tray_menu_item_dimmed(TrayIconHandle2, 10));
@@ -82,9 +82,9 @@ TEST_F(Tray_test, MenuHidesShowsSwitchesViewsAndExits) {
 
     Choose(11);  // "Hide Menu" changes nothing else
     EXPECT_TRUE(Window_shown());
-    EXPECT_EQ(Quit, 0);
+    EXPECT_EQ(Shell_data.Quit, 0);
     Choose(1);  // "Exit Nimbrel"
-    EXPECT_EQ(Quit, 1);
+    EXPECT_EQ(Shell_data.Quit, 1);
     EXPECT_FALSE(Window_shown());
 }
 
@@ -147,8 +147,8 @@ TEST_F(Tray_test, IconFileIsWrittenWhenThePictureChanges) {
 
 TEST_F(Tray_test, AlertBlinksOnTheStatusStripWithoutANotificationArea) {
     if (Tray_available()) GTEST_SKIP() << "a notification area shows the blinking icon instead";
-    Tray_flag = 1;
-    Warning_flag = 3;
+    Tray_data.Tray_flag = 1;
+    Alerts.Warning_flag = 3;
     Update_tray();  // temperature phase, then alert phase
     Update_tray();
     auto* label = Panel_widget(PanelStatus)->findChild<QLabel*>("tray_alert");
@@ -163,7 +163,7 @@ TEST_F(Tray_test, AlertBlinksOnTheStatusStripWithoutANotificationArea) {
     Click();
     Update_tray();
     EXPECT_TRUE(label->isHidden());
-    Warning_flag = 0;
+    Alerts.Warning_flag = 0;
 }
 
 TEST_F(Tray_test, UnwritableIconFolderKeepsTheOldFileAndGoesOn) {

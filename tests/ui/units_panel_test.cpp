@@ -35,7 +35,7 @@ using Choices = std::array<int, Conversions_size>;
 
 Choices Current_conversions() {
     Choices c{};
-    std::copy(std::begin(Conversions), std::end(Conversions), c.begin());
+    std::copy(std::begin(Units.Conversions), std::end(Units.Conversions), c.begin());
     return c;
 }
 
@@ -86,8 +86,8 @@ void Apply(const Profile& p) {
 
 void Expect_in_force(const Profile& p) {
     EXPECT_EQ(Current_conversions(), p.expected) << p.title;
-    EXPECT_EQ(Date_format, p.date_style) << p.title;
-    EXPECT_EQ(Time_format, p.time_style) << p.title;
+    EXPECT_EQ(Units.Date_format, p.date_style) << p.title;
+    EXPECT_EQ(Units.Time_format, p.time_style) << p.title;
 }
 
 void Expect_shown(const Profile& p) {
@@ -97,8 +97,8 @@ void Expect_shown(const Profile& p) {
 }
 
 void Forget_choices() {
-    std::fill(std::begin(Conversions), std::end(Conversions), 0);
-    Date_format = Time_format = 0;
+    std::fill(std::begin(Units.Conversions), std::end(Units.Conversions), 0);
+    Units.Date_format = Units.Time_format = 0;
 }
 
 class Units_panel : public Shell_test {
@@ -112,12 +112,12 @@ protected:
 }  // namespace
 
 TEST_F(Units_panel, WithNothingSavedEveryGroupReadsAsTheUsUnit) {
-    std::fill(std::begin(Conversions) + 1, std::end(Conversions), 1);
-    Date_format = Time_format = 1;
+    std::fill(std::begin(Units.Conversions) + 1, std::end(Units.Conversions), 1);
+    Units.Date_format = Units.Time_format = 1;
     ASSERT_EQ(Start(), 0);
     EXPECT_EQ(Current_conversions(), Choices{}) << "start-up reads the panel before any parse";
-    EXPECT_EQ(Date_format, 0);
-    EXPECT_EQ(Time_format, 0);
+    EXPECT_EQ(Units.Date_format, 0);
+    EXPECT_EQ(Units.Time_format, 0);
     EXPECT_LT(PanelConversion, 1) << "start-up discards the panel once read";
 
     Run_menu_command(Item_units);
@@ -154,7 +154,7 @@ TEST_F(Units_panel, ClicksChangeNothingUntilThePanelIsClosed) {
     const int handle = PanelConversion;
     Apply(metric_profile);
     EXPECT_EQ(Current_conversions(), Choices{});
-    EXPECT_EQ(Date_format, 0);
+    EXPECT_EQ(Units.Date_format, 0);
 
     Conversion_menu();
     EXPECT_EQ(PanelConversion, handle) << "an open panel is not loaded again";
@@ -208,7 +208,7 @@ TEST_F(Units_panel, ReadingTakesTheFirstButtonOnAndNoneOnAsTheUsUnit) {
         for (std::size_t i = 0; i < c.group.size; ++i)
             SetCtrlVal(PanelConversion, c.group.buttons[i], c.states[i]);
     Get_conversion_settings();
-    for (const Case& c : cases) EXPECT_EQ(Conversions[c.unit_type], c.expected) << c.unit_type;
+    for (const Case& c : cases) EXPECT_EQ(Units.Conversions[c.unit_type], c.expected) << c.unit_type;
 }
 
 TEST_F(Units_panel, ReadingWithoutThePanelKeepsTheChoices) {

@@ -53,8 +53,8 @@ protected:
 TEST_F(Views, MenuBarSwitchesViewsAndMovesTheCheckMark) {
     for (int view : all_views) {
         Run_menu_command(view);
-        EXPECT_EQ(Menu, view);
-        EXPECT_EQ(Menu_last, view);
+        EXPECT_EQ(Shell_data.Menu, view);
+        EXPECT_EQ(Shell_data.Menu_last, view);
         Expect_only_checked(view);
         std::vector<int> want = Expected_panels(view);
         std::vector<int> got = Visible_view_panels();
@@ -109,7 +109,7 @@ TEST_F(Views, ToolbarHasItsNineteenItemsInOrderAndRunsTheSameCommands) {
 
 TEST_F(Views, RefreshRedrawsTheCurrentView) {
     Run_menu_command(View_radar);
-    Menu_last = -1;
+    Shell_data.Menu_last = -1;
     HidePanel(PanelRadar);
     Menu_callback();
     EXPECT_TRUE(Panel_visible(PanelRadar));

@@ -39,14 +39,14 @@ bool Read_warning_file(std::string& body) {
 }
 
 void Show_description() {
-    SetCtrlVal(PanelStatus, status_strip::Warning_text, Warning_description.view());
-    Set_ctrl_tooltip(PanelStatus, status_strip::Warning_picture, Warning_description.view());
-    if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Advisory, Warning_description.view());
+    SetCtrlVal(PanelStatus, status_strip::Warning_text, Alerts.Warning_description.view());
+    Set_ctrl_tooltip(PanelStatus, status_strip::Warning_picture, Alerts.Warning_description.view());
+    if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Advisory, Alerts.Warning_description.view());
 }
 
 void Show_advisories(const Advisory_parse& parsed) {
-    Warning_flag = parsed.Warning_flag;
-    Warning_description = parsed.Warning_description;
+    Alerts.Warning_flag = parsed.Warning_flag;
+    Alerts.Warning_description = parsed.Warning_description;
     std::string_view text = parsed.text;
     if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
     ResetTextBox(PanelWarning, warning_panel::Text, text);
@@ -61,9 +61,9 @@ void Process_warning_data() {
         Show_advisories(Has_warning_type(body) ? Process_warning_text(body) : No_advisories());
     else
         Show_description();
-    if (Advisory_sound_due(Alarm_timer, Minute, First_advisory_sound_done)) {
-        First_advisory_sound_done = 1;
-        Play_warning(Warning_flag);
+    if (Advisory_sound_due(Alerts.Settings.Alarm_timer, Minute, Alerts.First_advisory_sound_done)) {
+        Alerts.First_advisory_sound_done = 1;
+        Play_warning(Alerts.Warning_flag);
     }
     Update_warning_led();
 }
@@ -81,11 +81,11 @@ void Update_warning_data() {
 
 void Update_warning_led() {
     Show_advisory_picture();
-    const int before = Last_warning_flag;
-    Warning_tray_request(Warning_flag, Last_warning_flag, Main_window_shown(), Alarm_flag,
-                         Tray_flag);
-    if (Warning_flag > before && Alerts.Settings.Alarm_notify)
-        Outputs().Notify("Weather advisory", Warning_description.str());
+    const int before = Alerts.Last_warning_flag;
+    Warning_tray_request(Alerts.Warning_flag, Alerts.Last_warning_flag, Main_window_shown(), Alerts.Alarm_flag,
+                         Tray_data.Tray_flag);
+    if (Alerts.Warning_flag > before && Alerts.Settings.Alarm_notify)
+        Outputs().Notify("Weather advisory", Alerts.Warning_description.str());
 }
 
 // While downloads fail the old file is parsed at every tick: at most one

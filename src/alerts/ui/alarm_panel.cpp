@@ -22,7 +22,7 @@
 #include "alerts/ui/status_shortcuts.h"
 #include "base/data_dirs.h"
 #include "base/popups.h"
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/live_readouts.h"
 #include "feed/records.h"
 #include "platform/controls.h"
@@ -43,7 +43,7 @@ std::string Slot_string(const char* prefix, int i) {
 }
 
 std::string Chirp_file() {
-    return Join_path(Join_path(Directory_name.str(), "sounds"), "chirp.wav");
+    return Join_path(Join_path(Dirs.Directory_name.str(), "sounds"), "chirp.wav");
 }
 
 // The field's file, or the chirp sound written into an empty field.
@@ -61,8 +61,8 @@ void Fill_parameter_list(int i) {
     const QVariant kept = GetCtrlVal(PanelAlarm, name.c_str());
     ClearListCtrl(PanelAlarm, name.c_str());
     InsertListItem(PanelAlarm, name.c_str(), -1, "Off", 0);
-    for (int p = Param_wind_speed; p <= Param_heat_index; ++p)
-        InsertListItem(PanelAlarm, name.c_str(), -1, Param_list[p].name, p);
+    for (const Param_entry& p : Param_list)
+        if (p.alarm) InsertListItem(PanelAlarm, name.c_str(), -1, p.name, p.row);
     SetCtrlVal(PanelAlarm, name.c_str(), kept.isValid() ? kept : QVariant(0));
     if (GetCtrlIndex(PanelAlarm, name.c_str()) < 0) SetCtrlIndex(PanelAlarm, name.c_str(), 0);
 }
@@ -97,7 +97,7 @@ void Show_led(int i, bool on) {
 // Browse_sound and Wbrowse_alarm: a chosen file goes into the slot's field.
 void Choose_sound(const char* file_prefix, int i) {
     const std::string chosen =
-        FileSelectPopup("wav file", Join_path(Directory_name.str(), "sounds"), "*.wav", false);
+        FileSelectPopup("wav file", Join_path(Dirs.Directory_name.str(), "sounds"), "*.wav", false);
     if (chosen.empty()) return;
     SetCtrlVal(PanelAlarm, Slot_ctrl(file_prefix, i).c_str(), chosen.c_str());
     Get_alarm_settings();
@@ -152,32 +152,24 @@ void Connect_panel() {
     for (int i = 1; i <= Alarm_slots; ++i) Connect_slot_controls(i);
     for (int level = 1; level <= Advisory_levels; ++level) Connect_level_controls(level);
     Connect<QSpinBox>(Ctrl(PanelAlarm, ap::Interval), &QSpinBox::editingFinished,
-                      [] { Alarm_timer = GetCtrlInt(PanelAlarm, ap::Interval); });
+                      [] { Alerts.Settings.Alarm_timer = GetCtrlInt(PanelAlarm, ap::Interval); });
     Connect<QAbstractButton>(Ctrl(PanelAlarm, ap::Notify), &QAbstractButton::clicked,
                              [] { Get_alarm_settings(); });
     Connect<QComboBox>(Ctrl(PanelAlert, alert_panel::Severe_map), &QComboBox::activated,
                        [] { Severe_map_update(); });
 }
 
-Live_feels_like Live_feels_like_now() {
-    if (Live_station_no < 1 || Live_station_no > No_rows) return Live_feels_like::None;
+Feels_like_kind Live_feels_like_now() {
+    if (!Live_row_valid(Conditions)) return Feels_like_kind::None;
     StationData copy = MesoData[Live_station_no];
-    switch (Live_readouts_for(copy).feels_like_kind) {
-        case Feels_like_kind::Wind_chill:
-            return Live_feels_like::Wind_chill;
-        case Feels_like_kind::Heat_index:
-            return Live_feels_like::Heat_index;
-        case Feels_like_kind::Unchanged:
-            break;
-    }
-    return Live_feels_like::None;
+    return Live_readouts_for(copy).feels_like_kind;
 }
 
 void Show_alarms(const Alarm_result& result) {
     for (int i = 1; i <= Alarm_slots; ++i) Show_led(i, result.fired[i]);
-    SetCtrlVal(PanelStatus, status_strip::Alarm_text, Alarm_message.view());
-    Set_ctrl_tooltip(PanelStatus, status_strip::Alarm_picture, Alarm_message.view());
-    if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Alarm, Alarm_message.view());
+    SetCtrlVal(PanelStatus, status_strip::Alarm_text, Alerts.Alarm_message.view());
+    Set_ctrl_tooltip(PanelStatus, status_strip::Alarm_picture, Alerts.Alarm_message.view());
+    if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Alarm, Alerts.Alarm_message.view());
     Show_alarm_picture();
 }
 
@@ -224,21 +216,21 @@ void Alarm_update() {
     static Alarm_data data;
     Fill_alarm_data(data, MesoData, No_rows, Live_station_no, Live_feels_like_now());
     const Alarm_result result = Alarm_evaluate(Alerts.Settings, data, No_rows, Live_station_no);
-    Alarm_flag = result.Alarm_flag;
-    Alarm_message = result.Alarm_message;
+    Alerts.Alarm_flag = result.Alarm_flag;
+    Alerts.Alarm_message = result.Alarm_message;
     Show_alarms(result);
     for (const std::string& file : result.starts) Play_or_start(file);
-    if (Alarm_flag != Last_alarm_flag) {
-        Tray_flag = 1;
-        if (Alarm_flag && Alerts.Settings.Alarm_notify)
-            Outputs().Notify("Weather alarm", Alarm_message.str());
-        Last_alarm_flag = Alarm_flag;
+    if (Alerts.Alarm_flag != Alerts.Last_alarm_flag) {
+        Tray_data.Tray_flag = 1;
+        if (Alerts.Alarm_flag && Alerts.Settings.Alarm_notify)
+            Outputs().Notify("Weather alarm", Alerts.Alarm_message.str());
+        Alerts.Last_alarm_flag = Alerts.Alarm_flag;
     }
 }
 
 void Alarm_update_when_due() {
     const Clock_minute now{Yyyy, Month, Day, Hour, Minute};
-    if (!Alarm_check_due(Alerts.Check_clock, Alarm_timer, now)) return;
+    if (!Alarm_check_due(Alerts.Check_clock, Alerts.Settings.Alarm_timer, now)) return;
     Alarm_update();
     Record_alarm_check(Alerts.Check_clock, now);
 }

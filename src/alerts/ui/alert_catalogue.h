@@ -3,7 +3,7 @@
 // widget class the program expects of each, for the panel catalogue.
 #include <vector>
 
-#include "platform/panel_catalogue.h"
+#include "platform/declared_controls.h"
 
 std::vector<Declared_control> Alarm_declared_controls();
 std::vector<Declared_control> Warning_declared_controls();

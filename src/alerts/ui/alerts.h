@@ -26,14 +26,6 @@ extern Alert_state Alerts;
 // Everything back to the start of a run (tests start the program many times).
 void Reset_alert_state();
 
-inline int& Warning_flag = Alerts.Warning_flag;
-inline int& Last_warning_flag = Alerts.Last_warning_flag;
-inline int& Alarm_flag = Alerts.Alarm_flag;
-inline int& Last_alarm_flag = Alerts.Last_alarm_flag;
-inline int& First_advisory_sound_done = Alerts.First_advisory_sound_done;
-inline Text<80>& Warning_description = Alerts.Warning_description;
-inline Text<204>& Alarm_message = Alerts.Alarm_message;
-inline int& Alarm_timer = Alerts.Settings.Alarm_timer;
 
 // The alarms panel's lists filled and its handlers connected, then its
 // settings read (start-up, after the panel state is restored).

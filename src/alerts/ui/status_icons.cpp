@@ -18,7 +18,7 @@
 void Show_status_icon(const char* name, const char* icon_file) {
     auto* label = qobject_cast<QLabel*>(Ctrl(PanelStatus, name));
     if (!label) return;
-    const std::string path = Join_path(Join_path(Directory_name.str(), "icons"), icon_file);
+    const std::string path = Join_path(Join_path(Dirs.Directory_name.str(), "icons"), icon_file);
     const QIcon icon = Icon_from_file(path);
     label->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(label->size()));
     label->setProperty("icon_file", QString::fromLatin1(icon_file));
@@ -38,15 +38,15 @@ void Name_status_picture(const char* name, const char* accessible_name, const st
 }  // namespace
 
 void Show_advisory_picture() {
-    Show_status_icon(status_strip::Warning_picture, Warning_icon_file(Warning_flag));
+    Show_status_icon(status_strip::Warning_picture, Warning_icon_file(Alerts.Warning_flag));
     Name_status_picture(status_strip::Warning_picture, "Advisories",
-                        Advisory_state_text(Warning_flag, Warning_description.view()));
+                        Advisory_state_text(Alerts.Warning_flag, Alerts.Warning_description.view()));
 }
 
 void Show_alarm_picture() {
-    Show_status_icon(status_strip::Alarm_picture, Alarm_flag ? "alert_red.ico" : "alert_gray.ico");
+    Show_status_icon(status_strip::Alarm_picture, Alerts.Alarm_flag ? "alert_red.ico" : "alert_gray.ico");
     Name_status_picture(status_strip::Alarm_picture, "Alarms",
-                        Alarm_state_text(Alarm_flag, Alarm_message.view()));
+                        Alarm_state_text(Alerts.Alarm_flag, Alerts.Alarm_message.view()));
 }
 
 bool Main_window_shown() { return Panel_visible(PanelMenu); }

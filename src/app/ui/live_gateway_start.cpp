@@ -38,7 +38,7 @@ void Point_at_gateway(const std::string& base) {
     const std::string old_base = Feed_server;
     Point_servers_at(base);
     Brand_web_server = Server_address(base, "Nimbrel");
-    Metar_str = Rebased_address(Metar_str.str(), old_base, base);
+    Home.Metar_str = Rebased_address(Home.Metar_str.str(), old_base, base);
 }
 
 void Show_gateway_note(const QString& note) {

@@ -42,7 +42,7 @@ public:
             Startup_mark("first paint");
         }
         if (event->type() == QEvent::Close) {
-            if (!Quit) {
+            if (!Shell_data.Quit) {
                 event->ignore();
                 Close_menu_callback(QEvent::Close);
                 return true;
@@ -111,14 +111,14 @@ void Show_window_on_request() {
         QTimer::singleShot(200, [] { Show_window_on_request(); });
         return;
     }
-    if (!Quit) Hide_panels(1);
+    if (!Shell_data.Quit) Hide_panels(1);
 }
 
 void Resize_panel() {
     auto* main = qobject_cast<QMainWindow*>(Panel_widget(PanelMenu));
     if (!main || in_resize) return;
     in_resize = true;
-    const bool stations_view = Menu == View_net;
+    const bool stations_view = Shell_data.Menu == View_net;
     const int table_height = stations_view ? Stations_table_height() : 0;
     const Window_fit fit = Fit_window(main->height(), main->width(), stations_view, table_height);
     if (fit.height != main->height() || fit.width != main->width())
@@ -152,7 +152,7 @@ void Quit_program_callback() {
 }
 
 void End_main_loop() {
-    Quit = 1;
+    Shell_data.Quit = 1;
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/panel_catalogue.h"
+#include "app/ui/panel_catalogue.h"
 
 #include "alerts/ui/alert_catalogue.h"
 #include "alerts/ui/alert_controls.h"

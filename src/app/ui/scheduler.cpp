@@ -61,7 +61,7 @@ void Start_three_second_timer() {
         tick_timer = new QTimer(QCoreApplication::instance());
         QObject::connect(tick_timer, &QTimer::timeout, [] { Three_second_timer(); });
     }
-    Scheduler = Scheduler_state{};
+    Shell_data.Scheduler = Scheduler_state{};
     tick_timer->start(std::max(1, Tick_ms / Program_time_scale()));
 }
 
@@ -84,8 +84,8 @@ void Run_three_second_tick(std::time_t now) {
     No_fav = Count_favourites_list();
     in.no_fav = No_fav;
     in.flags = Flags;
-    const Tick_decision decision = Decide_tick(in, Scheduler);
-    Scheduler = decision.state;
+    const Tick_decision decision = Decide_tick(in, Shell_data.Scheduler);
+    Shell_data.Scheduler = decision.state;
     for (const Tick_step& step : decision.steps) Run_step(step);
 }
 
@@ -100,7 +100,7 @@ void Refresh_all() {
     Refresh_icon_flag = 1;
     Update_banner();
     Update_logo();
-    Menu_last = -1;
+    Shell_data.Menu_last = -1;
     Menu_callback();
     Update_all();
     Update_brandicon();
@@ -109,8 +109,8 @@ void Refresh_all() {
 void Refresh_menu() { Refresh_all(); }
 
 void Update_5minute_tasks() {
-    if (Menu == View_maps)
+    if (Shell_data.Menu == View_maps)
         Update_map(1);
-    else if (Menu == View_radar)
+    else if (Shell_data.Menu == View_radar)
         Update_nexrad(1);
 }

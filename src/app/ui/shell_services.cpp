@@ -27,7 +27,7 @@ public:
             SetCtrlIndex(PanelLive, live_panel::Favorites, 0);
     }
     void Download_favorites(int slot) override { ::Download_favorites(slot); }
-    bool Quitting() override { return Quit != 0; }
+    bool Quitting() override { return Shell_data.Quit != 0; }
     void Quit_without_saving() override { End_main_loop(); }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The shell's own state: the quit flag, the first-run mark, the view on show, the toolbar and the scheduler's memory.
-// One record, main thread only; each field is also reachable by its own name.
+// One record, main thread only.
 #include "app/scheduler.h"
 #include "app/ui/views.h"
 
@@ -17,9 +17,3 @@ struct Shell_state {
 
 extern Shell_state Shell_data;
 
-inline int& Quit = Shell_data.Quit;
-inline int& First_time_err = Shell_data.First_time_err;
-inline int& Menu = Shell_data.Menu;
-inline int& Menu_last = Shell_data.Menu_last;
-inline QToolBar*& Main_toolbar = Shell_data.Main_toolbar;
-inline Scheduler_state& Scheduler = Shell_data.Scheduler;

@@ -170,16 +170,16 @@ void Read_version() {
 
 void Install_tray_icon() {
     const std::string name = Display_name();
-    const std::string own_icon = Join_path(Directory_name.str(), "default.ico");
+    const std::string own_icon = Join_path(Dirs.Directory_name.str(), "default.ico");
     const std::string icon = QFile::exists(QString::fromStdString(own_icon))
                                  ? own_icon
-                                 : Join_path(Join_path(Directory_name.str(), "icons"), "nimbrel.ico");
+                                 : Join_path(Join_path(Dirs.Directory_name.str(), "icons"), "nimbrel.ico");
     Install_tray_commands({Hide_panels,
                            [](int view) {
-                               Menu = view;
+                               Shell_data.Menu = view;
                                Menu_callback();
                            },
-                           [] { return Menu; }, Quit_program_callback});
+                           [] { return Shell_data.Menu; }, Quit_program_callback});
     TrayIconHandle2 = InstallSysTrayIcon(icon, "Click - " + name, [](Tray_event event, int item) {
         TaskbarIconCB(static_cast<int>(event), item);
     });
@@ -228,15 +228,15 @@ QString Find_program_dir() {
 }
 
 int Startup(const QString& program_dir, const QString& data_dir, const QStringList& searched) {
-    Quit = 0;
+    Shell_data.Quit = 0;
     if (!Prepare_data_dirs(data_dir)) {
-        Quit = 1;
+        Shell_data.Quit = 1;
         return -1;
     }
     Startup_mark("data folders");
-    Directory_name = program_dir.toStdString();
+    Dirs.Directory_name = program_dir.toStdString();
     Install_shell_services();
-    Seed_settings_file(Directory_name.str());
+    Seed_settings_file(Dirs.Directory_name.str());
     Load_configuration(program_dir);
     Start_live_gateway(data_dir);
     Register_program_widgets();
@@ -248,7 +248,7 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
         Stop_live_gateway();
         MessagePopup("Support File Error",
                      Support_file_error(searched.isEmpty() ? QStringList{program_dir} : searched));
-        Quit = 1;
+        Shell_data.Quit = 1;
         return -1;
     }
     Install_main_window_handlers();
@@ -262,18 +262,18 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
     Prepare_maps_and_radar();
     Startup_mark("browser views");
 
-    Sponsor_code = Read_sponsor_code(Directory_name.str());
+    Sponsor_code = Read_sponsor_code(Dirs.Directory_name.str());
     Restore_settings_panels();
     ConstructToolbar();
     Startup_mark("settings panels and toolbar");
 
     for (int panel : {PanelStatus, PanelWebmap, PanelBanner, PanelLogo, PanelRlogo, PanelBrandicon})
         DisplayPanel(panel);
-    Menu = View_live;
+    Shell_data.Menu = View_live;
     Menu_callback();
     Home_flag = 1;
 
-    First_time_err = Settings_menu_callback();
+    Shell_data.First_time_err = Settings_menu_callback();
     Recall_radar_panel();
     Recall_live_panel();
     Recall_alert_panel();
@@ -291,7 +291,7 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
     Install_tray_icon();
     Startup_mark("tray icon");
 
-    if (First_time_err == No_saved_state) {
+    if (Shell_data.First_time_err == No_saved_state) {
         MessagePopup("Station Location", "Enter your location information");
         DisplayPanel(PanelSettings);
     } else {
@@ -306,7 +306,7 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
 void Main_loop() {
     // Waits for events instead of polling, so an idle program sleeps; a quit
     // path wakes the loop after setting Quit.
-    while (!Quit) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!Shell_data.Quit) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Shutdown() {
@@ -318,7 +318,7 @@ void Shutdown() {
     RemoveSysTrayIcon(TrayIconHandle2);
     TrayIconHandle2 = 0;
     Install_tray_commands({});
-    Toolbar_Discard(Main_toolbar);
+    Toolbar_Discard(Shell_data.Main_toolbar);
     Remove_shell_services();
     Discard_csv_panel();
     for (int* panel : {&PanelBalloon, &PanelList, &PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon,
@@ -327,8 +327,8 @@ void Shutdown() {
                        &PanelAlarm, &PanelWarning, &PanelAlert, &PanelNet, &PanelLive, &PanelRadar,
                        &PanelWebmap, &PanelStatus, &PanelMenu})
         *panel = DiscardPanel(*panel);
-    Menu = View_live;
-    Menu_last = -1;
+    Shell_data.Menu = View_live;
+    Shell_data.Menu_last = -1;
 }
 
 int Nimbrel_main() {

@@ -109,7 +109,7 @@ void Set_checked(int item, bool checked) {
 }
 
 std::string Icon_path(const char* name) {
-    return Join_path(Join_path(Directory_name.str(), "icons"), name);
+    return Join_path(Join_path(Dirs.Directory_name.str(), "icons"), name);
 }
 
 }  // namespace
@@ -128,19 +128,19 @@ void Run_menu_command(int item) {
 }
 
 void MenuCallback(int item) {
-    Menu = item;
+    Shell_data.Menu = item;
     Menu_callback();
 }
 
 void Menu_callback() {
-    const bool is_view = Menu >= View_live && Menu <= View_alarm;
-    if (Menu != Menu_last) {
+    const bool is_view = Shell_data.Menu >= View_live && Shell_data.Menu <= View_alarm;
+    if (Shell_data.Menu != Shell_data.Menu_last) {
         Resize_panel();
-        if (is_view) Show_view(Menu);
+        if (is_view) Show_view(Shell_data.Menu);
     }
-    Set_checked(Menu, true);
-    if (Menu_last > 0 && Menu_last != Menu) Set_checked(Menu_last, false);
-    Menu_last = Menu;
+    Set_checked(Shell_data.Menu, true);
+    if (Shell_data.Menu_last > 0 && Shell_data.Menu_last != Shell_data.Menu) Set_checked(Shell_data.Menu_last, false);
+    Shell_data.Menu_last = Shell_data.Menu;
 }
 
 bool Menu_item_checked(int item) {
@@ -178,21 +178,21 @@ void ConstructToolbar() {
         {B, "Visit " + Brand_site_name, "tessaly.ico", Item_brand_site},
         {B, "Visit " + Service_site_name, "corvane.ico", Item_service_site},
     };
-    Main_toolbar = Toolbar_New(PanelMenu);
+    Shell_data.Main_toolbar = Toolbar_New(PanelMenu);
     for (const Item& item : items) {
         const int command = item.command;
-        Toolbar_InsertItem(Main_toolbar, item.kind, item.description,
+        Toolbar_InsertItem(Shell_data.Main_toolbar, item.kind, item.description,
                            item.icon ? Icon_path(item.icon) : std::string(),
                            [command] { Run_menu_command(command); });
     }
     // Ctrl+F opens Find Weather and Ctrl+L the home location, so the box takes
     // the key desktop programs use to jump to their search field.
-    Toolbar_InsertTextField(Main_toolbar, menu_panel::Search_box, "Find weather...",
+    Toolbar_InsertTextField(Shell_data.Main_toolbar, menu_panel::Search_box, "Find weather...",
                             "Find the weather for a city, state, ZIP code, airport code or "
                             "country: type it and press Enter",
                             "Find weather", "Ctrl+K",
                             [] { Find_location(PanelMenu, menu_panel::Search_box); });
-    Toolbar_Display(Main_toolbar);
+    Toolbar_Display(Shell_data.Main_toolbar);
 }
 
 int Settings_menu_callback() {

@@ -112,7 +112,7 @@ void Show_home_in_right_pane() {
 }
 
 int Process_branding_data() {
-    QFile file(QString::fromStdString(Join_path(Directory_data.str(), "brand.txt")));
+    QFile file(QString::fromStdString(Join_path(Dirs.Directory_data.str(), "brand.txt")));
     if (!file.open(QIODevice::ReadOnly)) {
         Update_header_webpages();
         Update_colors();

@@ -44,7 +44,7 @@ Progress_outcome Report(int slot, long progress, long progress_max) {
 }
 
 std::string Icon_file() {
-    return Join_path(Join_path(Data_dir.str(), "icons"), "icon.bmp");
+    return Join_path(Join_path(Dirs.Data_dir.str(), "icons"), "icon.bmp");
 }
 
 // The eight places that show the brand icon: three on the live panel (its

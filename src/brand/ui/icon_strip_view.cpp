@@ -55,7 +55,7 @@ void Update_icons(int have_forecast) {
         SetCtrlVal(PanelLive, c.texts[1], t.hilo);
         SetCtrlVal(PanelLive, c.texts[2], t.text);
     }
-    const std::string icons = Join_path(Directory_name.str(), "icons");
+    const std::string icons = Join_path(Dirs.Directory_name.str(), "icons");
     for (int i = 0; i < Icon_groups; ++i) {
         const std::string_view name = i == 0 ? Cicon.view() : Ficon[i].view();
         const Icon_group_plan plan = Plan_icon_group(name, Last_icon_shown[i],

@@ -130,14 +130,14 @@ int Conversion_menu_callback() {
 
 void Get_conversion_settings() {
     if (PanelConversion < 1 || !Panel_widget(PanelConversion)) return;
-    for (int t = 1; t < Conversions_size; ++t) Conversions[t] = 0;
+    for (int t = 1; t < Conversions_size; ++t) Units.Conversions[t] = 0;
     for (const Group_read& r : group_reads) {
         const int choice = First_on(PanelConversion, r.group);
-        Conversions[r.unit_type] = choice;
-        if (r.also_unit_type) Conversions[r.also_unit_type] = choice;
+        Units.Conversions[r.unit_type] = choice;
+        if (r.also_unit_type) Units.Conversions[r.also_unit_type] = choice;
     }
-    Date_format = GetCtrlInt(PanelConversion, units_panel::Date_style) ? 1 : 0;
-    Time_format = GetCtrlInt(PanelConversion, units_panel::Time_style) ? 1 : 0;
+    Units.Date_format = GetCtrlInt(PanelConversion, units_panel::Date_style) ? 1 : 0;
+    Units.Time_format = GetCtrlInt(PanelConversion, units_panel::Time_style) ? 1 : 0;
 }
 
 int Temp_convert(int panel, const char* control) {

@@ -3,6 +3,6 @@
 // for the panel catalogue.
 #include <vector>
 
-#include "platform/panel_catalogue.h"
+#include "platform/declared_controls.h"
 
 std::vector<Declared_control> Live_declared_controls();

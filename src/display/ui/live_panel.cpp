@@ -41,7 +41,7 @@ void Connect_button(int panel, const char* name, Handler handler) {
         QObject::connect(button, &QAbstractButton::clicked, button, handler);
 }
 
-bool Live_row_current() { return Live_station_no >= 1 && Live_station_no <= No_rows; }
+bool Live_row_current() { return Live_row_valid(Conditions); }
 
 void Show_link(const Live_readouts& shown) {
     SetCtrlVal(PanelLive, lp::Station_link, shown.link_text.view());
@@ -104,8 +104,8 @@ void Update_live_station_no() {
     const int found = Find_station_row(Station_id.c_str(), MesoData, No_rows);
     Live_station_no = Live_station_row(Station_id.c_str(), Live_station_no, MesoData, No_rows);
     if (found > 0) SetCtrlVal(PanelLive, lp::Station_selector, Live_station_no);
-    if (No_rows != No_rows_z1) {
-        No_rows_z1 = No_rows;
+    if (No_rows != Live_shown.No_rows_z1) {
+        Live_shown.No_rows_z1 = No_rows;
         Update_station_list();
     }
     SetCtrlVal(PanelLive, lp::Station_id, MesoData[Live_station_no].id.view());
@@ -132,7 +132,7 @@ void Thermometer_range() {
     constexpr double Fahrenheit_min = -50.0, Fahrenheit_max = 120.0;
     QWidget* thermometer = Ctrl(PanelLive, lp::Thermometer);
     if (!thermometer) return;
-    const bool celsius = Conversions[Unit_temperature] == 1;
+    const bool celsius = Units.Conversions[Unit_temperature] == 1;
     thermometer->setProperty("minimum", celsius ? Celsius_min : Fahrenheit_min);
     thermometer->setProperty("maximum", celsius ? Celsius_max : Fahrenheit_max);
 }

@@ -13,7 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "display/meso_cells.h"
 #include "display/ui/meso_table.h"
 #include "display/ui/net_controls.h"

@@ -51,8 +51,8 @@ void Qt_feed_actions::Show_almanac(const Almanac_readouts& readouts) { ::Show_al
 void Qt_feed_actions::Go_home_function() { ::Go_home_function(); }
 void Qt_feed_actions::Generate_list_data() { ::Generate_list_data(); }
 void Qt_feed_actions::Clear_warning_and_alarm_flags() {
-    Warning_flag = 0;
-    Alarm_flag = 0;
+    Alerts.Warning_flag = 0;
+    Alerts.Alarm_flag = 0;
 }
 void Qt_feed_actions::Get_metar_string() { ::Get_metar_string(); }
 void Qt_feed_actions::Update_all() { Shell().Update_all(); }

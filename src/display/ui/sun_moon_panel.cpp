@@ -23,12 +23,12 @@ std::string Moon_age_text(int days) { return std::to_string(days) + (days == 1 ?
 // The home settings last read from the settings panel, applied again.
 void Apply_home_settings() {
     Location_fields home;
-    home.city = Local_city.str();
-    home.state = Local_state.str();
-    home.zip = Local_zip.str();
-    home.international = Local_international.str();
-    home.lon = Local_lon;
-    home.lat = Local_lat;
+    home.city = Home.Local_city.str();
+    home.state = Home.Local_state.str();
+    home.zip = Home.Local_zip.str();
+    home.international = Home.Local_international.str();
+    home.lon = Home.Local_lon;
+    home.lat = Home.Local_lat;
     home.lock = Lock_lon_lat;
     Take_location_settings(home);
 }
@@ -36,10 +36,10 @@ void Apply_home_settings() {
 }  // namespace
 
 void Calc_sun_moon(int month, int day, int year) {
-    const bool have_place = Live_station_no >= 1 && Live_station_no <= No_rows;
+    const bool have_place = Live_row_valid(Conditions);
     const StationData& r = MesoData[have_place ? Live_station_no : 0];
     const SunMoonReadouts sky = Calc_sun_moon(month, day, year, SkyPlace{r.lat, r.lon, r.tz_hours},
-                                              Time_format, Program_now());
+                                              Units.Time_format, Program_now());
     SetCtrlVal(PanelLive, Sunrise, have_place ? sky.sunrise.view() : "---");
     SetCtrlVal(PanelLive, Sunset, have_place ? sky.sunset.view() : "---");
     SetCtrlVal(PanelLive, Moonrise, have_place ? sky.moonrise.view() : "---");

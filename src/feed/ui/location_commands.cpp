@@ -46,14 +46,14 @@ void Go_home_function() {
 
 void Get_weather() {
     std::string answer;
-    if (!PromptPopup("Find Weather", Find_weather_text, answer, Search_location.capacity - 1))
+    if (!PromptPopup("Find Weather", Find_weather_text, answer, Home.Search_location.capacity - 1))
         return;
-    Search_location = answer;
+    Home.Search_location = answer;
     Update_location_callback();
 }
 
 void Find_location(int panel, const char* control) {
-    Search_location = GetCtrlString(panel, control);
+    Home.Search_location = GetCtrlString(panel, control);
     Update_location_callback();
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string List_file() { return Join_path(Directory_data.str(), "metar.txt"); }
+std::string List_file() { return Join_path(Dirs.Directory_data.str(), "metar.txt"); }
 
 // Commands run from the event loop, after the click or key that asked for
 // them has finished with the window they discard.

@@ -70,9 +70,8 @@ void Update_link_buttons();
 void Open_tessaly_link();
 void Tessaly_menu();
 void Corvane_menu();
-// The brand's help page (url_faq) and buy page (buy_button_url).
+// The brand's help page (url_faq).
 void Faq_callback();
-void Halvern_link();
 
 // ---- Version check --------------------------------------------------------
 

@@ -3,7 +3,7 @@
 // indicator and the link buttons, for the panel catalogue.
 #include <vector>
 
-#include "platform/panel_catalogue.h"
+#include "platform/declared_controls.h"
 
 std::vector<Declared_control> About_declared_controls();
 std::vector<Declared_control> Program_declared_controls();

@@ -29,7 +29,7 @@ const Link_button Link_buttons[] = {
 };
 
 void Fill_live_station(Link_inputs& in) {
-    if (Live_station_no < 1 || Live_station_no > No_rows) return;
+    if (!Live_row_valid(Conditions)) return;
     const StationData& live = MesoData[Live_station_no];
     in.station_id = live.id.str();
     in.station_lat = live.lat;
@@ -87,4 +87,3 @@ void Open_tessaly_link() { Open_service_link(Service_link::Tessaly); }
 void Tessaly_menu() { Open_tessaly_link(); }
 void Corvane_menu() { Open_service_link(Service_link::Corvane_home); }
 void Faq_callback() { Open_service_link(Service_link::Faq); }
-void Halvern_link() { Open_service_link(Service_link::Buy); }

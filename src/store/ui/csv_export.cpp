@@ -123,7 +123,7 @@ void Get_csv_settings() {
     Csv_file_timer = GetCtrlInt(PanelCsv, csv_panel::Interval);
     std::string folder = GetCtrlString(PanelCsv, csv_panel::Directory);
     if (folder.empty()) {
-        folder = Directory_csv.str();
+        folder = Dirs.Directory_csv.str();
         SetCtrlVal(PanelCsv, csv_panel::Directory, folder);
     }
     Create_csv_pathname = Csv_pathname(folder);
@@ -139,7 +139,7 @@ int Close_csv_callback() {
 
 int Browse_createcsv() {
     const std::string folder =
-        DirSelectPopup("Save text file to (file path directory)", Directory_csv.str());
+        DirSelectPopup("Save text file to (file path directory)", Dirs.Directory_csv.str());
     if (folder.empty()) return 0;
     Create_csv_pathname = Csv_pathname(folder);
     SetCtrlVal(PanelCsv, csv_panel::Directory, folder);
@@ -152,7 +152,7 @@ int Open_file() {
 }
 
 int Csv_help() {
-    const std::string readme = Join_path(Directory_csv.str(), "readme.txt");
+    const std::string readme = Join_path(Dirs.Directory_csv.str(), "readme.txt");
     if (!QFile::exists(QString::fromStdString(readme))) Write_whole_file(readme, Readme_text);
     Open_in_desktop(readme);
     return 0;
@@ -160,13 +160,8 @@ int Csv_help() {
 
 void Create_csv_file() {
     if (!Csv_due(Csv_file_timer, Minute)) return;
-    if (No_rows < 1 || Live_station_no < 1 || Live_station_no > No_rows) return;
+    if (!Live_row_valid(Conditions)) return;
     StationData live = MesoData[Live_station_no];
-    Csv_feels_like feels_like = Csv_feels_like::None;
-    switch (Live_readouts_for(live).feels_like_kind) {
-        case Feels_like_kind::Wind_chill: feels_like = Csv_feels_like::Wind_chill; break;
-        case Feels_like_kind::Heat_index: feels_like = Csv_feels_like::Heat_index; break;
-        case Feels_like_kind::Unchanged: break;
-    }
+    const Feels_like_kind feels_like = Live_readouts_for(live).feels_like_kind;
     Write_whole_file(Create_csv_pathname.str(), Csv_row(live, Ciconno, feels_like));
 }

@@ -41,7 +41,7 @@ Favourite_place Place_on_display() {
 
 // The live panel's station, or nullptr when it shows none of the last feed.
 const StationData* Station_shown() {
-    if (No_rows < 1 || Live_station_no < 1 || Live_station_no > No_rows) return nullptr;
+    if (!Live_row_valid(Conditions)) return nullptr;
     const StationData& r = MesoData[Live_station_no];
     return r.id.empty() ? nullptr : &r;
 }

@@ -80,8 +80,8 @@ protected:
 };
 
 void Show_alert_texts() {
-    SetCtrlVal(PanelBalloon, balloon::Advisory, Warning_description.view());
-    SetCtrlVal(PanelBalloon, balloon::Alarm, Alarm_message.view());
+    SetCtrlVal(PanelBalloon, balloon::Advisory, Alerts.Warning_description.view());
+    SetCtrlVal(PanelBalloon, balloon::Alarm, Alerts.Alarm_message.view());
 }
 
 }  // namespace

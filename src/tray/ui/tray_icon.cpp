@@ -31,7 +31,7 @@ std::optional<Temperature_look> saved_look;  // what temp.ico holds
 constexpr const char* Strip_alert = "tray_alert";
 
 std::string Icon_folder_file(const char* name) {
-    return Join_path(Join_path(Directory_name.str(), "icons"), name);
+    return Join_path(Join_path(Dirs.Directory_name.str(), "icons"), name);
 }
 
 void Report_save(int saved, const std::string& error) {
@@ -49,7 +49,7 @@ bool Same_look(const Temperature_look& a, const Temperature_look& b) {
 }
 
 void Show_temperature_tooltip() {
-    const bool row = Live_station_no >= 1 && Live_station_no <= No_rows && Live_station_no <= Max_rows;
+    const bool row = Live_row_valid(Conditions);
     const char* time_text = row ? MesoData[Live_station_no].time_text.c_str() : "";
     Set_tray_icon_tooltip(TrayIconHandle2,
                           Tray_tooltip(time_text, City.c_str(), State.c_str(), Cconds.c_str()).str());
@@ -97,10 +97,10 @@ void Show_alert_on_status_strip() {
         label->setAccessibleName(QStringLiteral("Needs attention"));
     }
     label->setAccessibleDescription(QString::fromLatin1(
-        Attention_state_text(Warning_flag, Warning_description.view(), Alarm_flag,
-                             Alarm_message.view())
+        Attention_state_text(Alerts.Warning_flag, Alerts.Warning_description.view(), Alerts.Alarm_flag,
+                             Alerts.Alarm_message.view())
             .c_str()));
-    const char* file = Tray_flag ? Alert_icon_file(Warning_flag, Alarm_flag) : nullptr;
+    const char* file = Tray_data.Tray_flag ? Alert_icon_file(Alerts.Warning_flag, Alerts.Alarm_flag) : nullptr;
     if (!file) {
         label->clear();
         label->hide();
@@ -141,7 +141,7 @@ Taskbar_event Event_of(int event) {
 
 void Install_tray_commands(Tray_commands installed) { commands = std::move(installed); }
 
-std::string Temp_icon_path() { return Join_path(Join_path(Data_dir.str(), "icons"), "temp.ico"); }
+std::string Temp_icon_path() { return Join_path(Join_path(Dirs.Data_dir.str(), "icons"), "temp.ico"); }
 
 void Create_tray_icon_state() {
     Tray_data = Tray_state{};
@@ -165,14 +165,14 @@ void TaskbarIconCB(int event, int menu_item) {
         case Tray_reaction::Show: Show_window_plain(); break;
         case Tray_reaction::Keep: break;
     }
-    if (r.clear_request) Tray_flag = 0;
+    if (r.clear_request) Tray_data.Tray_flag = 0;
     if (r.view && commands.Show_view) commands.Show_view(r.view);
     if (r.quit && commands.Quit_program_callback) commands.Quit_program_callback();
 }
 
 void Update_tray() {
     if (Next_tray_phase(Tray_data) == Tray_phase::Alert) {
-        if (const char* file = Alert_icon_file(Warning_flag, Alarm_flag)) {
+        if (const char* file = Alert_icon_file(Alerts.Warning_flag, Alerts.Alarm_flag)) {
             Set_tray_icon_image(TrayIconHandle2, Icon_folder_file(file));
             look_shown = false;  // the next temperature phase sets its picture again
         }

@@ -13,7 +13,3 @@ struct Declared_panel {
     const char* panel;  // form name in the bundle
     std::vector<Declared_control> controls;
 };
-
-// Every panel and its declared controls: the shell on top, which knows every
-// area's panels, supplies them.
-const std::vector<Declared_panel>& Panel_catalogue();
