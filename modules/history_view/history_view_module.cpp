@@ -315,7 +315,9 @@ private:
             chart->setTitle(QStringLiteral("No readings recorded in this span"));
         } else {
             const double pad = std::max(0.5, (high - low) * 0.08);
-            y->setRange(low - pad, high + pad);
+            // Readings that are never below zero (wind, humidity, rain) keep
+            // zero as the axis's foot.
+            y->setRange(low >= 0 ? std::max(0.0, low - pad) : low - pad, high + pad);
             y->applyNiceNumbers();
             chart->setTitle(QString());
         }
