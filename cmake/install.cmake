@@ -2,6 +2,8 @@
 #   bin/nimbrel                          the program
 #   <libdir>/nimbrel/libnimbrel_sound.so the sound player, loaded at the first
 #                                        sound
+#   <libdir>/nimbrel/libnimbrel_history_view.so the recorded-readings view,
+#                                        loaded when it first opens
 #   libexec/nimbrel/nimbrel_gateway      the live weather gateway it starts
 #   share/nimbrel/                       its program directory: menu.uir,
 #                                        nimbrel.conf, data/, icons/, sounds/
@@ -18,6 +20,7 @@ set(NIMBREL_APP_ID org.nimbrel.Nimbrel)
 
 install(TARGETS nimbrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS nimbrel_sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/nimbrel)
+install(TARGETS nimbrel_history_view LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/nimbrel)
 # The program finds the gateway from bin/ as ../libexec/nimbrel/.
 if(TARGET nimbrel_gateway)
   install(TARGETS nimbrel_gateway RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/nimbrel)

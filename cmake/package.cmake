@@ -6,7 +6,8 @@
 # The package's dependencies are worked out from the program's shared
 # libraries by dpkg-shlibdeps (dpkg-dev and file). The Qt plugins the program
 # loads at run time (the X11 platform, the GIF, ICO and JPEG readers, the
-# sound back-ends) come with the Qt libraries it links against.
+# sound back-ends) come with the Qt libraries it links against; the SQLite
+# driver that keeps the reading history does not, so the package names it.
 
 set(CPACK_PACKAGE_NAME nimbrel)
 set(CPACK_PACKAGE_VENDOR "Nimbrel developers")
@@ -28,6 +29,7 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The right modes for every folder, whatever the builder's umask.

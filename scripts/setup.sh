@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-multimedia-dev
+  qt6-charts-dev libqt6sql6-sqlite
   qt6-image-formats-plugins libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libcurl4-openssl-dev nlohmann-json3-dev

@@ -23,17 +23,6 @@ struct Sound_module {
     void (*stop)() = nullptr;
 };
 
-// Where the module is: beside the program in a build, in <prefix>/<libdir>/
-// nimbrel when installed, or in $NIMBREL_PROGRAM_DIR.
-QStringList Sound_module_paths() {
-    const QString name = QStringLiteral("libnimbrel_sound.so");
-    const QString beside = QCoreApplication::applicationDirPath();
-    QStringList paths{QDir(beside).filePath(name),
-                      QDir::cleanPath(beside + QStringLiteral("/../" NIMBREL_LIBDIR "/nimbrel/") + name)};
-    const QString program_dir = qEnvironmentVariable("NIMBREL_PROGRAM_DIR");
-    if (!program_dir.isEmpty()) paths << QDir(program_dir).filePath(name);
-    return paths;
-}
 
 bool& Sound_asked_for() {
     static bool asked = false;
@@ -46,8 +35,8 @@ const Sound_module& Sound() {
     Sound_asked_for() = true;
     static const Sound_module module = [] {
         Sound_module m;
-        for (const QString& path : Sound_module_paths()) {
-            QLibrary library(path);
+        for (const std::string& path : Program_module_paths("libnimbrel_sound.so")) {
+            QLibrary library(QString::fromStdString(path));
             if (!library.load()) continue;
             m.play = reinterpret_cast<int (*)(const char*)>(library.resolve("nimbrel_sound_play"));
             m.stop = reinterpret_cast<void (*)()>(library.resolve("nimbrel_sound_stop"));
@@ -91,4 +80,16 @@ void CVI_StopCurrentSound() {
     // Nothing plays before the first sound: the player stays unloaded.
     if (!Sound_asked_for()) return;
     if (Sound().stop) Sound().stop();
+}
+
+std::vector<std::string> Program_module_paths(const char* file_name) {
+    const QString name = QString::fromLatin1(file_name);
+    const QString beside = QCoreApplication::applicationDirPath();
+    QStringList paths{QDir(beside).filePath(name),
+                      QDir::cleanPath(beside + QStringLiteral("/../" NIMBREL_LIBDIR "/nimbrel/") + name)};
+    const QString program_dir = qEnvironmentVariable("NIMBREL_PROGRAM_DIR");
+    if (!program_dir.isEmpty()) paths << QDir(program_dir).filePath(name);
+    std::vector<std::string> out;
+    for (const QString& p : paths) out.push_back(p.toStdString());
+    return out;
 }

@@ -15,6 +15,11 @@ void Set_web_opener(std::function<void(const std::string&)> opener);
 // not be started.
 bool LaunchExecutable(const std::string& program, const std::vector<std::string>& arguments = {});
 
+// Where the program's module `file_name` ("libnimbrel_sound.so") may be, in
+// the order to try: beside the program in a build, in <prefix>/<libdir>/
+// nimbrel when installed, or in $NIMBREL_PROGRAM_DIR.
+std::vector<std::string> Program_module_paths(const char* file_name);
+
 // Plays a wave file without waiting. A sound still playing is never cut short:
 // the new one is then dropped. No audio device means silence. Returns true when
 // the sound was started.

@@ -23,6 +23,11 @@ const Kept_kind& Network_state() {
     return k;
 }
 
+const Kept_kind& Sql_drivers() {
+    static const Kept_kind k{"sqldrivers", {"libqsqlite.so"}};
+    return k;
+}
+
 // Kinds left out: nothing of them is ever loaded.
 bool Left_out(const QString& kind) { return kind == QLatin1String("designer"); }
 
@@ -38,7 +43,7 @@ bool Make_kept(const QDir& root, const QDir& from, const Kept_kind& kept) {
 }
 
 const Kept_kind* Kept_for(const QString& kind) {
-    for (const Kept_kind* kept : {&Images(), &Network_state()})
+    for (const Kept_kind* kept : {&Images(), &Network_state(), &Sql_drivers()})
         if (kind == QLatin1String(kept->kind)) return kept;
     return nullptr;
 }

@@ -249,7 +249,8 @@ TEST_F(Program, AKilledCopysLockIsTakenOverAndAnotherFolderRunsApart) {
 
 // The running program maps only the libraries it uses: no Qt Quick or QML
 // (which the form editor's plugins would bring), no audio library before a
-// sound plays, and of the image decoders and network-state backends only
+// sound plays, no plotting library before the recorded readings are shown,
+// and of the image decoders and network-state backends only
 // the ones it reads with.
 TEST_F(Program, MapsOnlyTheLibrariesItUses) {
     Save_home(R"({"panels": {"1": {"city": "Ahwatukee", "state": "AZ", "zip": "85048"}}})");
@@ -268,7 +269,7 @@ TEST_F(Program, MapsOnlyTheLibrariesItUses) {
     files.removeDuplicates();
     for (const char* unwanted : {"libQt6Quick", "libQt6Qml", "/designer/", "libQt6Multimedia",
                                  "libpulse", "libqtiff", "libqwebp", "libqmng", "libqglib",
-                                 "libgio-2.0"})
+                                 "libgio-2.0", "libQt6Charts", "libnimbrel_history_view"})
         EXPECT_TRUE(files.filter(QString::fromLatin1(unwanted)).isEmpty())
             << unwanted << " is mapped:\n" << files.filter(QString::fromLatin1(unwanted)).join('\n').toStdString();
     EXPECT_FALSE(files.filter(QStringLiteral("libqgif")).isEmpty()) << "the decoders the program reads with are there";

@@ -67,6 +67,16 @@ while read -r f; do
 done <"$work/files"
 grep -q '^/usr/lib/.*/nimbrel/libnimbrel_sound\.so$' "$work/files" \
   || fail "the package has no sound player module"
+grep -q '^/usr/lib/.*/nimbrel/libnimbrel_history_view\.so$' "$work/files" \
+  || fail "the package has no recorded-readings view module"
+# The reading history's database driver is a plugin, and the view's plotting
+# library is linked by the module only: both must come with the package.
+depends=$(dpkg-query -W -f='${Depends}' nimbrel)
+for needed in libqt6sql6-sqlite libqt6charts6; do
+  [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+[ -e "$(dpkg-query -L libqt6sql6-sqlite | grep '/sqldrivers/libqsqlite\.so$' | head -1)" ] \
+  || fail "the SQLite driver is not installed with the package"
 # The desktop entry starts a program that is on the PATH and names an
 # installed icon.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/applications/$app.desktop)

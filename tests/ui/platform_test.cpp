@@ -52,8 +52,8 @@ TEST(Platform, SoundsNeverFailLoudly) {
 }
 
 // The plugin folder mirrors Qt's with only the chosen image decoders and
-// network-state backend and no form-editor plugins; made again, it replaces
-// its links without touching what they point to.
+// network-state backend, the SQLite driver and no form-editor plugins; made
+// again, it replaces its links without touching what they point to.
 TEST(Platform, OwnPluginFolderKeepsOnlyWhatTheProgramReadsWith) {
     const QStringList before = QCoreApplication::libraryPaths();
     const QDir qt_plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
@@ -75,4 +75,6 @@ TEST(Platform, OwnPluginFolderKeepsOnlyWhatTheProgramReadsWith) {
     EXPECT_TRUE(QFileInfo(mine.filePath("platforms")).isSymLink());
     for (const QString& file : QDir(mine.filePath("networkinformation")).entryList(QDir::Files))
         EXPECT_EQ(file, "libqnetworkmanager.so");
+    for (const QString& file : QDir(mine.filePath("sqldrivers")).entryList(QDir::Files))
+        EXPECT_EQ(file, "libqsqlite.so");
 }

@@ -77,12 +77,12 @@ TEST_F(Views, ImageViewsHideTheBrowserUntilTheirPictureIsAskedFor) {
     EXPECT_FALSE(Ctrl_visible(PanelWebmap, browser_panel::Browser));
 }
 
-TEST_F(Views, ToolbarHasItsNineteenItemsInOrderAndRunsTheSameCommands) {
+TEST_F(Views, ToolbarHasItsTwentyItemsInOrderAndRunsTheSameCommands) {
     auto* toolbar = Panel_widget(PanelMenu)->findChild<QToolBar*>("main_toolbar");
     ASSERT_NE(toolbar, nullptr);
-    // The nineteen items, then the search box.
+    // The twenty items, then the search box.
     QList<QAction*> actions = toolbar->actions();
-    ASSERT_EQ(actions.size(), 20);
+    ASSERT_EQ(actions.size(), 21);
     auto* search = qobject_cast<QWidgetAction*>(actions.takeLast());
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->defaultWidget()->objectName(), "search_box");
@@ -91,7 +91,7 @@ TEST_F(Views, ToolbarHasItsNineteenItemsInOrderAndRunsTheSameCommands) {
     const std::vector<std::string> want = {
         "Your Location", "|", "Refresh", "|", "Neighborhood Orvelcast!", "Neighborhood Nimbrel",
         "|", "Maps", "Local Radar Maps (US)", "|", "Local Weather Advisories (US)", "|",
-        "Weather Advisories (US)", "Alarms", "|", "About", "|", "Visit Tessaly.com",
+        "Weather Advisories (US)", "Alarms", "Recorded Readings", "|", "About", "|", "Visit Tessaly.com",
         "Visit Corvane.com"};
     EXPECT_EQ(texts, want);
     for (QAction* a : actions) {

@@ -14,6 +14,7 @@ Icon_drawing Find_icon_drawing(const std::string& name) {
         {"nimbrel", Draw_nimbrel},     {"alert_gray", Draw_alert_gray},
         {"alert_green", Draw_alert_green}, {"alert_yellow", Draw_alert_yellow},
         {"alert_amber", Draw_alert_amber}, {"alert_red", Draw_alert_red},
+        {"recorded", Draw_recorded},
     };
     const auto it = table.find(name);
     return it == table.end() ? nullptr : it->second;

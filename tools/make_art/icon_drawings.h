@@ -15,6 +15,7 @@ void Draw_assist(QPainter& p, const Pixel_grid& g);
 
 // Views.
 void Draw_orvel(QPainter& p, const Pixel_grid& g);
+void Draw_recorded(QPainter& p, const Pixel_grid& g);
 void Draw_halvern(QPainter& p, const Pixel_grid& g);
 void Draw_maps(QPainter& p, const Pixel_grid& g);
 void Draw_radar(QPainter& p, const Pixel_grid& g);

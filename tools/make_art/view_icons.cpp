@@ -157,3 +157,29 @@ void Draw_usa(QPainter& p, const Pixel_grid& g) {
     p.drawPolygon(halo);
     Triangle(p, g, 8, 7, 16, 16, kBadge, colours::white);
 }
+
+void Draw_recorded(QPainter& p, const Pixel_grid& g) {
+    const int w = g.stroke(1.0);
+    const QRectF card(QPointF(g.edge(1) + w / 2.0, g.edge(2) + w / 2.0),
+                      QPointF(g.edge(15) - w / 2.0, g.edge(14) - w / 2.0));
+    p.setPen(Round_pen(colours::grey_dark, w));
+    p.setBrush(colours::white);
+    p.drawRoundedRect(card, 1.5 * g.k(), 1.5 * g.k());
+    // A band of the lowest and highest readings behind the line of the mean.
+    const QPointF low[] = {g.at(3, 11.5), g.at(6, 9.5), g.at(9, 11), g.at(13, 7)};
+    const QPointF high[] = {g.at(3, 8.5), g.at(6, 5.5), g.at(9, 7.5), g.at(13, 3.8)};
+    QPainterPath band;
+    band.moveTo(high[0]);
+    for (const QPointF& q : high) band.lineTo(q);
+    for (int i = 3; i >= 0; --i) band.lineTo(low[i]);
+    band.closeSubpath();
+    QColor fill = colours::blue;
+    fill.setAlpha(90);
+    Fill_path(p, band, fill);
+    QPainterPath line;
+    line.moveTo((low[0] + high[0]) / 2);
+    for (int i = 1; i < 4; ++i) line.lineTo((low[i] + high[i]) / 2);
+    p.setPen(Round_pen(colours::blue_dark, std::max(1.0, std::round(1.2 * g.k()))));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(line);
+}

@@ -4,6 +4,7 @@
 
 #include "alerts/ui/alerts.h"
 #include "app/download_rules.h"
+#include "app/ui/main_window.h"
 #include "base/config.h"
 #include "base/data_dirs.h"
 #include "base/web_address.h"
@@ -11,6 +12,7 @@
 #include "display/ui/live_controls.h"
 #include "display/ui/process_metar.h"
 #include "feed/records.h"
+#include "history/ui/history_store.h"
 #include "links/ui/links.h"
 #include "platform/controls.h"
 #include "platform/feed_download.h"
@@ -50,6 +52,16 @@ Marker_watch& Warning_type_watch() {
     return watch;
 }
 
+// The live station's row; row 1 when the number is out of range.
+const StationData& Live_station() {
+    return MesoData[Live_station_no >= 1 && Live_station_no <= No_rows ? Live_station_no : 1];
+}
+
+// What the reading history has to say goes to the status strip.
+void Note_history(const std::string& note) {
+    if (!note.empty()) Show_status_note(QString::fromStdString(note));
+}
+
 // A download that brought no whole answer (none, or one that broke off) left
 // the file as it was; it counts as an error, so the scheduler asks again at
 // its next tick instead of waiting for the next scheduled refresh.
@@ -61,6 +73,7 @@ void Metar_thread_function_callback() {
     else
         result = Process_metar_data();
     Metar_err = result == 0 || outcome != Download_outcome::Answered ? 1 : 0;
+    if (result == 1 && !Metar_err) Note_history(Keep_in_history(Live_station(), Live_station().obs_time));
     Update_metar_flag = 0;
     New_location_flag = 0;
     Show_home_in_right_pane();
@@ -90,6 +103,7 @@ void Fav_thread_function_callback(int slot, const std::string& address) {
         return;
     }
     Process_fav_data(slot);
+    Note_history(Keep_favourite_in_history(slot));
 }
 
 void Sponsor_thread_function_callback() {

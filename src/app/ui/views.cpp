@@ -18,6 +18,7 @@
 #include "feed/records.h"
 #include "feed/ui/location_commands.h"
 #include "feed/ui/location_settings.h"
+#include "history/ui/recorded_readings.h"
 #include "links/ui/links.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
@@ -56,6 +57,7 @@ const Menu_entry menu_entries[] = {
     {Item_find, "action_find", [](int) { Get_weather(); }},
     {Item_home, "action_home", [](int) { Go_home(); }},
     {Item_restore, "action_restore", [](int) { Restore_defaults(); }},
+    {Item_recorded, "action_recorded", [](int) { Open_recorded_readings(); }},
 };
 
 const Menu_entry* Find_entry(int id) {
@@ -172,6 +174,7 @@ void ConstructToolbar() {
         {S, "Separator2", nullptr, 0},
         {B, "Weather Advisories (US)", "usa.ico", View_alert},
         {B, "Alarms", "alert.ico", View_alarm},
+        {B, "Recorded Readings", "recorded.ico", Item_recorded},
         {S, "Separator2", nullptr, 0},
         {B, "About", "assist.ico", Item_about},
         {S, "Separator2", nullptr, 0},

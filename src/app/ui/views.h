@@ -30,6 +30,7 @@ enum Menu_item_id {
     Item_home = 35,
     Item_restore = 36,
     Item_faq = 37,
+    Item_recorded = 38,
 };
 
 

@@ -1,0 +1,269 @@
+#include "history/ui/history_store.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+#include "base/data_dirs.h"
+#include "base/program_clock.h"
+#include "feed/records.h"
+#include "store/favourite_feed.h"
+
+namespace {
+
+constexpr int Schema_version = 1;
+constexpr std::int64_t Day_seconds = 24 * 3600;
+
+// SQLite's primary result codes that decide what happens to the file.
+constexpr int Sqlite_busy = 5, Sqlite_locked = 6, Sqlite_corrupt = 11, Sqlite_full = 13,
+              Sqlite_notadb = 26;
+
+QString Column_list() {
+    QString list;
+    for (const History_column& c : History_columns) list += QLatin1String(", ") + QLatin1String(c.name);
+    return list;
+}
+
+QString Create_table() {
+    QString sql = QStringLiteral("CREATE TABLE observations (station TEXT NOT NULL, obs_time INTEGER NOT NULL");
+    for (const History_column& c : History_columns) sql += QLatin1String(", ") + QLatin1String(c.name) + QLatin1String(" REAL");
+    return sql + QStringLiteral(", PRIMARY KEY (station, obs_time)) WITHOUT ROWID");
+}
+
+QString Insert_statement() {
+    QString marks = QStringLiteral("?, ?");
+    for (std::size_t c = 0; c < History_column_count; ++c) marks += QStringLiteral(", ?");
+    return QStringLiteral("INSERT OR IGNORE INTO observations (station, obs_time") + Column_list() +
+           QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+}
+
+QString Aside_name(const QString& file) {
+    QString aside = file + QStringLiteral(".damaged");
+    for (int n = 1; QFile::exists(aside); ++n) aside = file + QStringLiteral(".damaged.") + QString::number(n);
+    return aside;
+}
+
+int Connection_number() {
+    static int n = 0;
+    return ++n;
+}
+
+}  // namespace
+
+History_store::History_store(QString path, Options options)
+    : path_(std::move(path)), options_(options),
+      connection_(QStringLiteral("nimbrel_history_%1").arg(Connection_number())) {}
+
+History_store::~History_store() { Close(); }
+
+History_store::Result History_store::Classify(const QSqlError& error) const {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (!ok) return Result::Failed;
+    switch (code) {
+        case Sqlite_busy:
+        case Sqlite_locked:
+        case Sqlite_corrupt:
+        case Sqlite_notadb: return Result::Damaged;
+        case Sqlite_full: return Result::Full;
+        default: return Result::Failed;
+    }
+}
+
+History_store::Result History_store::Open_file() {
+    Close();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (!db.isValid()) return Result::Failed;
+    db.setDatabaseName(path_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busy_timeout_ms));
+    if (!db.open()) return Classify(db.lastError());
+    QSqlQuery q(db);
+    // The first reads of the file, which change nothing in it: a damaged,
+    // foreign or locked file fails here and is moved aside as it was.
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return Classify(q.lastError());
+    const int version = q.value(0).toInt();
+    if (version != 0 && version != Schema_version) return Result::Damaged;
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+        return Classify(q.lastError());
+    const int tables = q.value(0).toInt();
+    if (version == 0 && tables != 0) return Result::Damaged;  // someone else's database
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) return Classify(q.lastError());
+    if (q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) return Result::Damaged;
+    // Write-ahead with NORMAL syncing: a commit is in the log before the call
+    // returns, so only the row being written can be lost to a kill.
+    if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) return Classify(q.lastError());
+    // A small page cache: the program mostly appends, and the memory of a
+    // run that never opens the view stays near what it was without history.
+    if (!q.exec(QStringLiteral("PRAGMA cache_size=-512"))) return Classify(q.lastError());
+    if (options_.max_page_count > 0 &&
+        !q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(options_.max_page_count)))
+        return Classify(q.lastError());
+    if (version == 0) {
+        if (!db.transaction()) return Classify(db.lastError());
+        if (!q.exec(Create_table()) ||
+            !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Schema_version))) {
+            const Result r = Classify(q.lastError());
+            db.rollback();
+            return r;
+        }
+        if (!db.commit()) return Classify(db.lastError());
+    }
+    insert_ = std::make_unique<QSqlQuery>(db);
+    if (!insert_->prepare(Insert_statement())) return Classify(insert_->lastError());
+    open_ = true;
+    return Result::Done;
+}
+
+void History_store::Close() {
+    open_ = false;
+    insert_.reset();
+    if (QSqlDatabase::contains(connection_)) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+void History_store::Move_aside() {
+    Close();
+    aside_ = Aside_name(path_);
+    QFile::rename(path_, aside_);
+    for (const char* part : {"-wal", "-shm"}) {
+        const QString from = path_ + QLatin1String(part);
+        if (QFile::exists(from) && !QFile::rename(from, aside_ + QLatin1String(part))) QFile::remove(from);
+    }
+    kept_.Forget();
+}
+
+std::string History_store::Aside_note() const {
+    return "The reading history file could not be used (damaged or locked); it was moved aside as " +
+           aside_.section(QLatin1Char('/'), -1).toStdString() + " and a new one started.";
+}
+
+bool History_store::Open(std::int64_t now, std::string& note) {
+    Result r = Open_file();
+    if (r == Result::Damaged) {
+        Move_aside();
+        note = Aside_note();
+        r = Open_file();
+    }
+    if (r != Result::Done) {
+        Close();
+        if (!open_failed_noted_)
+            note = "The reading history cannot be kept: " + path_.toStdString() + " cannot be opened.";
+        open_failed_noted_ = true;
+        return false;
+    }
+    open_failed_noted_ = false;
+    if (Remove_old(now) == Result::Damaged) return false;
+    return true;
+}
+
+History_store::Result History_store::Insert(const History_row& row) {
+    insert_->bindValue(0, QString::fromStdString(row.station));
+    insert_->bindValue(1, static_cast<qlonglong>(row.obs_time));
+    for (std::size_t c = 0; c < History_column_count; ++c) {
+        const double v = row.value[c];
+        insert_->bindValue(static_cast<int>(c) + 2, std::isnan(v) ? QVariant() : QVariant(v));
+    }
+    if (insert_->exec()) return Result::Done;
+    return Classify(insert_->lastError());
+}
+
+History_store::Result History_store::Remove_old(std::int64_t now) {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.prepare(QStringLiteral("DELETE FROM observations WHERE obs_time < ?"));
+    q.bindValue(0, static_cast<qlonglong>(now - History_keep_days * Day_seconds));
+    if (!q.exec()) return Classify(q.lastError());
+    removed_at_ = now;
+    return Result::Done;
+}
+
+std::string History_store::Keep(const History_row& row, std::int64_t now) {
+    std::string note;
+    if (!open_ && !Open(now, note)) return note;
+    if (!kept_.Is_new(row.station, row.obs_time)) return note;
+    Result r = Insert(row);
+    if (r == Result::Damaged) {
+        Move_aside();
+        note = Aside_note();
+        std::string more;
+        if (!Open(now, more)) return more.empty() ? note : more;
+        r = Insert(row);
+    }
+    if (r == Result::Done) {
+        kept_.Kept(row.station, row.obs_time);
+        full_noted_ = false;
+    } else if (r == Result::Full && !full_noted_) {
+        full_noted_ = true;
+        note = "The disk is full: new readings are not kept in the reading history until there is room.";
+    }
+    if (open_ && now - removed_at_ >= Day_seconds) Remove_old(now);
+    return note;
+}
+
+std::vector<History_row> History_store::Rows(const std::string& station, std::int64_t from,
+                                             std::int64_t to) {
+    std::vector<History_row> rows;
+    std::string note;
+    if (!open_ && !Open(from, note)) return rows;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT obs_time") + Column_list() +
+              QStringLiteral(" FROM observations WHERE station = ? AND obs_time >= ? AND obs_time < ?"
+                             " ORDER BY obs_time"));
+    q.bindValue(0, QString::fromStdString(station));
+    q.bindValue(1, static_cast<qlonglong>(from));
+    q.bindValue(2, static_cast<qlonglong>(to));
+    if (!q.exec()) return rows;
+    while (q.next()) {
+        History_row row;
+        row.station = station;
+        row.obs_time = q.value(0).toLongLong();
+        for (std::size_t c = 0; c < History_column_count; ++c) {
+            const QVariant v = q.value(static_cast<int>(c) + 1);
+            row.value[c] = v.isNull() ? std::nan("") : v.toDouble();
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+namespace {
+
+History_store*& Program_history_pointer() {
+    static History_store* store = nullptr;
+    return store;
+}
+
+}  // namespace
+
+History_store& Program_history() {
+    History_store*& store = Program_history_pointer();
+    if (store == nullptr) {
+        store = new History_store(QString::fromStdString(Join_path(Data_dir.str(), "history.sqlite")));
+        // Closed with the application, while Qt's database driver is still
+        // there.
+        qAddPostRoutine([] {
+            delete Program_history_pointer();
+            Program_history_pointer() = nullptr;
+        });
+    }
+    return *store;
+}
+
+std::string Keep_in_history(const StationData& r, std::int64_t obs_time) {
+    History_row row;
+    if (!History_row_from(r, obs_time, row)) return "";
+    return Program_history().Keep(row, Program_now());
+}
+
+std::string Keep_favourite_in_history(int slot) {
+    if (slot < 1 || slot > Max_favourites || Favourite_without_data(FavData[slot])) return "";
+    Feed_file_lines lines(Fav_file(slot).c_str());
+    const std::int64_t t = Block_observation_time(lines, FavData[slot].id.view());
+    return Keep_in_history(FavData[slot], t);
+}

@@ -1,0 +1,105 @@
+#include "history/ui/recorded_readings.h"
+
+#include <QLibrary>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "base/data_dirs.h"
+#include "base/popups.h"
+#include "base/program_clock.h"
+#include "calc/units.h"
+#include "feed/records.h"
+#include "history/ui/history_store.h"
+#include "platform/desktop.h"
+#include "platform/panel_handles.h"
+#include "platform/panels.h"
+
+namespace {
+
+// Windows-1252 texts of the unit tables as UTF-8.
+std::string Utf8(const char* text) { return QString::fromLatin1(text).toStdString(); }
+
+std::string Station_label(const char* what, const StationData& s) {
+    std::string label = std::string(what) + ": " + std::string(s.id.view());
+    const std::string_view place = !s.neighborhood.view().empty() ? s.neighborhood.view() : s.city.view();
+    if (!place.empty()) label += " (" + Utf8(std::string(place).c_str()) + ")";
+    return label;
+}
+
+// Loaded once, when the view first opens; null when it cannot be.
+History_view_make_fn View_module() {
+    static History_view_make_fn make = [] {
+        for (const std::string& path : Program_module_paths(History_view_module_file)) {
+            QLibrary library(QString::fromStdString(path));
+            if (!library.load()) continue;
+            if (auto f = reinterpret_cast<History_view_make_fn>(library.resolve(History_view_make_name))) return f;
+            library.unload();
+        }
+        return History_view_make_fn(nullptr);
+    }();
+    return make;
+}
+
+QPointer<QWidget>& Open_window() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+}  // namespace
+
+History_view_input Recorded_readings_input() {
+    History_view_input in;
+    auto add = [&in](const char* what, const StationData& s) {
+        const std::string id(s.id.view());
+        if (id.empty() || id == "----") return;
+        for (const History_view_station& known : in.stations)
+            if (known.id == id) return;
+        in.stations.push_back({id, Station_label(what, s)});
+    };
+    if (Live_station_no >= 1 && Live_station_no <= No_rows) add("Live station", MesoData[Live_station_no]);
+    for (int slot = 1; slot <= Max_favourites; ++slot) add("Favourite", FavData[slot]);
+    for (std::size_t c = 0; c < History_column_count; ++c) {
+        const int row = History_columns[c].param_row;
+        in.units[c].label = Utf8(Unit_label(row));
+        // Temperatures with the tenth the live panel shows them with.
+        in.units[c].decimals = Unit_prec(row) + (Unit_type(row) == Unit_temperature ? 1 : 0);
+    }
+    in.convert = [](std::size_t column, double received) {
+        const int row = History_columns[column].param_row;
+        // The wind direction is kept as received, in eighths of a circle, and
+        // shown in degrees like its unit says.
+        if (row == Param_wind_direction) return received * 45.0;
+        return static_cast<double>(Conversion(row, static_cast<float>(received)));
+    };
+    in.date_format = Date_format;
+    in.time_format = Time_format;
+    in.now = Program_now();
+    in.rows = [](const std::string& station, std::int64_t from, std::int64_t to) {
+        return Program_history().Rows(station, from, to);
+    };
+    in.choose_export_file = [](const std::string& suggested) {
+        return FileSelectPopup("Export Recorded Readings", Join_path(Directory_csv.str(), suggested),
+                               "CSV files (*.csv)", true);
+    };
+    in.message = [](const std::string& title, const std::string& text) { MessagePopup(title, text); };
+    return in;
+}
+
+bool Open_recorded_readings() {
+    const History_view_make_fn make = View_module();
+    if (make == nullptr) {
+        MessagePopup("Recorded Readings", "The recorded readings view (" + std::string(History_view_module_file) +
+                                              ") could not be loaded.");
+        return false;
+    }
+    QPointer<QWidget>& window = Open_window();
+    if (window) delete window.data();
+    const History_view_input in = Recorded_readings_input();
+    window = static_cast<QWidget*>(make(&in, Panel_widget(PanelMenu)));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
