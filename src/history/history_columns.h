@@ -4,7 +4,7 @@
 // all loop over this one table, so a reading joins the history here.
 #include <cstddef>
 
-#include "calc/units.h"
+#include "feed/parameters.h"
 #include "feed/records.h"
 
 struct History_column {

@@ -184,7 +184,7 @@ TEST(Recorded_readings_input, NamesTheLiveStationAndFavouritesOnceInTheUsersUnit
     FavData[1].id = "KSEA";
     FavData[2].id = "KPAQ";  // the live station again
     for (int slot = 3; slot <= Max_favourites; ++slot) FavData[slot].id = "";
-    Conversions[Unit_temperature] = 1;
+    Units.Conversions[Unit_temperature] = 1;
     const History_view_input in = Recorded_readings_input();
     ASSERT_EQ(in.stations.size(), 2u);
     EXPECT_EQ(in.stations[0].id, "KPAQ");

@@ -244,7 +244,7 @@ History_store*& Program_history_pointer() {
 History_store& Program_history() {
     History_store*& store = Program_history_pointer();
     if (store == nullptr) {
-        store = new History_store(QString::fromStdString(Join_path(Data_dir.str(), "history.sqlite")));
+        store = new History_store(QString::fromStdString(Join_path(Dirs.Data_dir.str(), "history.sqlite")));
         // Closed with the application, while Qt's database driver is still
         // there.
         qAddPostRoutine([] {

@@ -72,14 +72,14 @@ History_view_input Recorded_readings_input() {
         if (row == Param_wind_direction) return received * 45.0;
         return static_cast<double>(Conversion(row, static_cast<float>(received)));
     };
-    in.date_format = Date_format;
-    in.time_format = Time_format;
+    in.date_format = Units.Date_format;
+    in.time_format = Units.Time_format;
     in.now = Program_now();
     in.rows = [](const std::string& station, std::int64_t from, std::int64_t to) {
         return Program_history().Rows(station, from, to);
     };
     in.choose_export_file = [](const std::string& suggested) {
-        return FileSelectPopup("Export Recorded Readings", Join_path(Directory_csv.str(), suggested),
+        return FileSelectPopup("Export Recorded Readings", Join_path(Dirs.Directory_csv.str(), suggested),
                                "CSV files (*.csv)", true);
     };
     in.message = [](const std::string& title, const std::string& text) { MessagePopup(title, text); };
