@@ -184,6 +184,9 @@ public:
         connect(station_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Show(); });
         connect(span_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Show(); });
         connect(export_button, &QPushButton::clicked, this, [this] { Export(); });
+        connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+            if (tabs_->currentWidget() == table_) Read_rows();
+        });
         Show();
     }
 
@@ -203,14 +206,40 @@ private:
         return Time_style(in_);
     }
 
-    // Reads the span once and draws every plot from it.
+    // The span's rows for the table and the export, read once a span when
+    // first asked for: the long spans are plotted from the file's groups, and
+    // their first plot does not wait for a year of rows.
+    void Read_rows() {
+        if (rows_read_) return;
+        model_->Set(in_.rows ? in_.rows(Station(), from_, in_.now + 1) : std::vector<History_row>{});
+        rows_read_ = true;
+    }
+
+    // Reads the span (every reading of a day; the groups of the longer
+    // spans) and draws every plot from it.
     void Show() {
         const Span_plan plan = Plan_for(Span());
         from_ = in_.now - plan.length;
-        model_->Set(in_.rows ? in_.rows(Station(), from_, in_.now + 1) : std::vector<History_row>{});
+        rows_read_ = false;
+        model_->Set({});
+        std::size_t observations = 0;
+        if (plan.bucket > 0) {
+            if (in_.groups) {
+                groups_ = in_.groups(Station(), from_, from_ + plan.length, plan.bucket);
+            } else {
+                Read_rows();
+                groups_ = Group_rows(model_->Rows(), from_, from_ + plan.length, plan.bucket);
+            }
+            for (const History_group& g : groups_) observations += static_cast<std::size_t>(g.observations);
+            if (tabs_->currentWidget() == table_) Read_rows();
+        } else {
+            groups_.clear();
+            Read_rows();
+            observations = model_->Rows().size();
+        }
         for (std::size_t p = 0; p < Plots().size(); ++p) Draw(p, plan);
         status_->setText(QStringLiteral("%1 observations of %2, %3%4")
-                             .arg(model_->Rows().size())
+                             .arg(observations)
                              .arg(station_->currentText())
                              .arg(QString::fromLatin1(Span_name(Span())))
                              .arg(plan.bucket > 0 ? (plan.bucket == 3600 ? QStringLiteral("; bands show each hour's lowest and highest")
@@ -249,7 +278,8 @@ private:
         int points = 0;
         for (const Plot_line& line : plot.lines) {
             const QColor colour = dark ? line.dark : line.light;
-            const Plot_runs runs = Plot_series(model_->Rows(), line.column, from_, plan);
+            const Plot_runs runs = plan.bucket > 0 ? Plot_groups(groups_, line.column, plan)
+                                                   : Plot_series(model_->Rows(), line.column, from_, plan);
             bool first = true;
             for (const std::vector<Band_point>& run : runs) {
                 auto* mean = new QLineSeries(chart);
@@ -359,6 +389,7 @@ private:
         const std::string suggested = "nimbrel-" + Station() + "-" + span_file[span_->currentIndex()] + ".csv";
         const std::string path = in_.choose_export_file(suggested);
         if (path.empty()) return;
+        Read_rows();
         // Written whole under a temporary name and renamed, so a file of that
         // name is never left half written.
         QSaveFile file(QString::fromStdString(path));
@@ -376,6 +407,8 @@ private:
     std::vector<QChartView*> views_;
     QTableView* table_ = nullptr;
     Rows_model* model_ = nullptr;
+    bool rows_read_ = false;
+    History_groups groups_;
     QLabel* status_ = nullptr;
     std::int64_t from_ = 0;
 };

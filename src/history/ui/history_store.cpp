@@ -232,6 +232,49 @@ std::vector<History_row> History_store::Rows(const std::string& station, std::in
     return rows;
 }
 
+History_groups History_store::Groups(const std::string& station, std::int64_t from, std::int64_t to,
+                                     std::int64_t bucket) {
+    History_groups groups;
+    std::string note;
+    if (bucket <= 0 || (!open_ && !Open(from, note))) return groups;
+    // Each group's least, greatest and mean reading and how many readings it
+    // has: MIN, MAX, AVG and COUNT leave out missing (NULL) readings, as the
+    // grouping of rows does. The search runs along the primary key (station,
+    // obs_time).
+    QString sql = QStringLiteral("SELECT (obs_time - ?) / ? AS grp, count(*)");
+    for (const History_column& c : History_columns) {
+        const QString name = QLatin1String(c.name);
+        sql += QStringLiteral(", min(%1), max(%1), avg(%1), count(%1)").arg(name);
+    }
+    sql += QStringLiteral(" FROM observations WHERE station = ? AND obs_time >= ? AND obs_time < ?"
+                          " GROUP BY grp ORDER BY grp");
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return groups;
+    q.bindValue(0, static_cast<qlonglong>(from));
+    q.bindValue(1, static_cast<qlonglong>(bucket));
+    q.bindValue(2, QString::fromStdString(station));
+    q.bindValue(3, static_cast<qlonglong>(from));
+    q.bindValue(4, static_cast<qlonglong>(to));
+    if (!q.exec()) return groups;
+    while (q.next()) {
+        History_group g;
+        g.t = from + q.value(0).toLongLong() * bucket;
+        g.observations = q.value(1).toLongLong();
+        for (std::size_t c = 0; c < History_column_count; ++c) {
+            const int at = 2 + static_cast<int>(c) * 4;
+            Group_reading& r = g.value[c];
+            r.count = q.value(at + 3).toLongLong();
+            if (r.count == 0) continue;
+            r.min = q.value(at).toDouble();
+            r.max = q.value(at + 1).toDouble();
+            r.mean = q.value(at + 2).toDouble();
+        }
+        groups.push_back(g);
+    }
+    return groups;
+}
+
 namespace {
 
 History_store*& Program_history_pointer() {
