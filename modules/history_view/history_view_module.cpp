@@ -184,9 +184,7 @@ public:
         connect(station_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Show(); });
         connect(span_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Show(); });
         connect(export_button, &QPushButton::clicked, this, [this] { Export(); });
-        connect(tabs_, &QTabWidget::currentChanged, this, [this] {
-            if (tabs_->currentWidget() == table_) Read_rows();
-        });
+        connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { Shown_tab(index); });
         Show();
     }
 
@@ -215,39 +213,84 @@ private:
         rows_read_ = true;
     }
 
-    // Reads the span (every reading of a day; the groups of the longer
-    // spans) and draws every plot from it.
+    // The groups of the shown span holding plot `p`'s readings.
+    History_groups Read_groups(std::size_t p) {
+        std::vector<std::size_t> columns;
+        for (const Plot_line& line : Plots()[p].lines) columns.push_back(line.column);
+        if (in_.groups) return in_.groups(Station(), from_, from_ + plan_.length, plan_.bucket, columns);
+        Read_rows();
+        return Group_rows(model_->Rows(), from_, from_ + plan_.length, plan_.bucket);
+    }
+
+    // Reads the span and draws it: a day's every reading in every plot at
+    // once; a longer span's groups for the plot shown, and for each other
+    // plot when it is first shown, so that the first plot waits only for
+    // its own readings.
     void Show() {
-        const Span_plan plan = Plan_for(Span());
-        from_ = in_.now - plan.length;
+        plan_ = Plan_for(Span());
+        from_ = in_.now - plan_.length;
         rows_read_ = false;
         model_->Set({});
+        drawn_.assign(Plots().size(), false);
+        // A day's readings are drawn smoothed. The bands of the longer spans
+        // have about a point a pixel, where smoothing shows little and costs
+        // most of the time a plot takes to paint (a year's filled bands, above
+        // all).
+        for (QChartView* view : views_) view->setRenderHint(QPainter::Antialiasing, plan_.bucket == 0);
         std::size_t observations = 0;
-        if (plan.bucket > 0) {
-            if (in_.groups) {
-                groups_ = in_.groups(Station(), from_, from_ + plan.length, plan.bucket);
-            } else {
-                Read_rows();
-                groups_ = Group_rows(model_->Rows(), from_, from_ + plan.length, plan.bucket);
-            }
-            for (const History_group& g : groups_) observations += static_cast<std::size_t>(g.observations);
+        if (plan_.bucket > 0) {
+            const int current = tabs_->currentIndex();
+            const std::size_t first = current >= 0 && static_cast<std::size_t>(current) < Plots().size()
+                                          ? static_cast<std::size_t>(current)
+                                          : 0;
+            const History_groups groups = Read_groups(first);
+            for (const History_group& g : groups) observations += static_cast<std::size_t>(g.observations);
+            Draw(first, groups);
+            for (std::size_t p = 0; p < Plots().size(); ++p)
+                if (p != first) Clear(p);
             if (tabs_->currentWidget() == table_) Read_rows();
         } else {
-            groups_.clear();
             Read_rows();
             observations = model_->Rows().size();
+            for (std::size_t p = 0; p < Plots().size(); ++p) Draw(p, {});
         }
-        for (std::size_t p = 0; p < Plots().size(); ++p) Draw(p, plan);
         status_->setText(QStringLiteral("%1 observations of %2, %3%4")
                              .arg(observations)
                              .arg(station_->currentText())
                              .arg(QString::fromLatin1(Span_name(Span())))
-                             .arg(plan.bucket > 0 ? (plan.bucket == 3600 ? QStringLiteral("; bands show each hour's lowest and highest")
-                                                                         : QStringLiteral("; bands show each day's lowest and highest"))
-                                                  : QString()));
+                             .arg(plan_.bucket > 0 ? (plan_.bucket == 3600 ? QStringLiteral("; bands show each hour's lowest and highest")
+                                                                           : QStringLiteral("; bands show each day's lowest and highest"))
+                                                   : QString()));
     }
 
-    void Draw(std::size_t p, const Span_plan& plan) {
+    // Shows a plot of the span that is not drawn yet as the tab it is.
+    void Shown_tab(int index) {
+        if (tabs_->widget(index) == table_) {
+            Read_rows();
+            return;
+        }
+        if (index < 0 || static_cast<std::size_t>(index) >= drawn_.size() || drawn_[static_cast<std::size_t>(index)]) return;
+        const std::size_t p = static_cast<std::size_t>(index);
+        Draw(p, Read_groups(p));
+    }
+
+    // A plot left to be drawn when first shown: empty, named for the span.
+    void Clear(std::size_t p) {
+        QChart* chart = views_[p]->chart();
+        chart->removeAllSeries();
+        for (QAbstractAxis* axis : chart->axes()) {
+            chart->removeAxis(axis);
+            delete axis;
+        }
+        views_[p]->setAccessibleName(QStringLiteral("%1 plot, %2").arg(QString::fromLatin1(Plots()[p].title),
+                                                                       QString::fromLatin1(Span_name(Span()))));
+        views_[p]->setAccessibleDescription(QString());
+    }
+
+    // Draws plot `p` of the span: from the day's rows, or from `groups`.
+    void Draw(std::size_t p, const History_groups& groups) {
+        const Span_plan& plan = plan_;
+        drawn_[p] = true;
         const Plot& plot = Plots()[p];
         QChart* chart = views_[p]->chart();
         chart->removeAllSeries();
@@ -278,7 +321,7 @@ private:
         int points = 0;
         for (const Plot_line& line : plot.lines) {
             const QColor colour = dark ? line.dark : line.light;
-            const Plot_runs runs = plan.bucket > 0 ? Plot_groups(groups_, line.column, plan)
+            const Plot_runs runs = plan.bucket > 0 ? Plot_groups(groups, line.column, plan)
                                                    : Plot_series(model_->Rows(), line.column, from_, plan);
             bool first = true;
             for (const std::vector<Band_point>& run : runs) {
@@ -408,7 +451,8 @@ private:
     QTableView* table_ = nullptr;
     Rows_model* model_ = nullptr;
     bool rows_read_ = false;
-    History_groups groups_;
+    Span_plan plan_{};
+    std::vector<bool> drawn_;
     QLabel* status_ = nullptr;
     std::int64_t from_ = 0;
 };

@@ -36,10 +36,11 @@ struct History_view_input {
                                            std::int64_t to)>
         rows;
     // The rows of a station in [from, to) grouped by `bucket` seconds from
-    // `from`, as Group_rows groups them; the long spans are plotted from
-    // these. When unset, the view groups the rows itself.
+    // `from`, as Group_rows groups them, with the readings of `columns` (the
+    // others are left without any); the long spans are plotted from these.
+    // When unset, the view groups the rows itself.
     std::function<History_groups(const std::string& station, std::int64_t from, std::int64_t to,
-                                 std::int64_t bucket)>
+                                 std::int64_t bucket, const std::vector<std::size_t>& columns)>
         groups;
     // The export's file: a chosen path, or "" when the user cancelled.
     std::function<std::string(const std::string& suggested_name)> choose_export_file;

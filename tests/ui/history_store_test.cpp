@@ -291,6 +291,15 @@ TEST_F(History_store_test, FileGroupsASpanAsTheRowsAreGrouped) {
     const History_groups week = store.Groups("KPAQ", Now - 7 * Day, Now, 3600);
     EXPECT_EQ(week.size(), 7u * 24 - 3);
     EXPECT_EQ(Plot_groups(week, Hist_temperature, Plan_for(History_span::Week)).size(), 3u);
+    // Only the readings asked for: the temperature's bands as before, the
+    // others left without readings.
+    const History_groups temperature = store.Groups("KPAQ", Now - 7 * Day, Now, 3600, {Hist_temperature});
+    ASSERT_EQ(temperature.size(), week.size());
+    for (std::size_t g = 0; g < week.size(); ++g) {
+        EXPECT_EQ(temperature[g].observations, week[g].observations);
+        EXPECT_EQ(temperature[g].value[Hist_temperature].max, week[g].value[Hist_temperature].max);
+        EXPECT_EQ(temperature[g].value[Hist_pressure].count, 0);
+    }
     EXPECT_TRUE(store.Groups("KPAQ", Now - 7 * Day, Now, 0).empty());
     EXPECT_TRUE(store.Groups("no such station", Now - 7 * Day, Now, 3600).empty());
 }

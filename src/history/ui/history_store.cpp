@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 #include "base/data_dirs.h"
@@ -234,18 +235,26 @@ std::vector<History_row> History_store::Rows(const std::string& station, std::in
 
 History_groups History_store::Groups(const std::string& station, std::int64_t from, std::int64_t to,
                                      std::int64_t bucket) {
+    std::vector<std::size_t> all;
+    for (std::size_t c = 0; c < History_column_count; ++c) all.push_back(c);
+    return Groups(station, from, to, bucket, all);
+}
+
+History_groups History_store::Groups(const std::string& station, std::int64_t from, std::int64_t to,
+                                     std::int64_t bucket, const std::vector<std::size_t>& columns) {
     History_groups groups;
     std::string note;
+    std::vector<std::size_t> asked;
+    for (std::size_t c : columns)
+        if (c < History_column_count && std::find(asked.begin(), asked.end(), c) == asked.end()) asked.push_back(c);
     if (bucket <= 0 || (!open_ && !Open(from, note))) return groups;
     // Each group's least, greatest and mean reading and how many readings it
     // has: MIN, MAX, AVG and COUNT leave out missing (NULL) readings, as the
     // grouping of rows does. The search runs along the primary key (station,
     // obs_time).
     QString sql = QStringLiteral("SELECT (obs_time - ?) / ? AS grp, count(*)");
-    for (const History_column& c : History_columns) {
-        const QString name = QLatin1String(c.name);
-        sql += QStringLiteral(", min(%1), max(%1), avg(%1), count(%1)").arg(name);
-    }
+    for (std::size_t c : asked)
+        sql += QStringLiteral(", min(%1), max(%1), avg(%1), count(%1)").arg(QLatin1String(History_columns[c].name));
     sql += QStringLiteral(" FROM observations WHERE station = ? AND obs_time >= ? AND obs_time < ?"
                           " GROUP BY grp ORDER BY grp");
     QSqlQuery q(QSqlDatabase::database(connection_, false));
@@ -261,9 +270,9 @@ History_groups History_store::Groups(const std::string& station, std::int64_t fr
         History_group g;
         g.t = from + q.value(0).toLongLong() * bucket;
         g.observations = q.value(1).toLongLong();
-        for (std::size_t c = 0; c < History_column_count; ++c) {
-            const int at = 2 + static_cast<int>(c) * 4;
-            Group_reading& r = g.value[c];
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            const int at = 2 + static_cast<int>(i) * 4;
+            Group_reading& r = g.value[asked[i]];
             r.count = q.value(at + 3).toLongLong();
             if (r.count == 0) continue;
             r.min = q.value(at).toDouble();
