@@ -94,10 +94,20 @@ TEST_F(History_store_test, RowsOlderThanFourHundredDaysGoOnceADay) {
     store.Keep(Row("KPAQ", Now - 398 * Day, 2), Now);
     store.Keep(Row("KPAQ", Now - 402 * Day, 3), Now + Day / 2);
     EXPECT_EQ(store.Rows("KPAQ", 0, Now + 2 * Day).size(), 3u) << "removed once a day, not at every row";
+    // Every station's old rows go, whichever station brings the next row.
+    for (const char* station : {"EGLL", "KSEA", "ZZZZ"}) {
+        store.Keep(Row(station, Now - 405 * Day, 5), Now + Day / 2);
+        store.Keep(Row(station, Now - 10 * Day, 6), Now + Day / 2);
+    }
     store.Keep(Row("KPAQ", Now, 4), Now + Day);
     const std::vector<History_row> rows = store.Rows("KPAQ", 0, Now + 2 * Day);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].obs_time, Now - 398 * Day);
+    for (const char* station : {"EGLL", "KSEA", "ZZZZ"}) {
+        const std::vector<History_row> left = store.Rows(station, 0, Now + 2 * Day);
+        ASSERT_EQ(left.size(), 1u) << station;
+        EXPECT_EQ(left[0].obs_time, Now - 10 * Day) << station;
+    }
 }
 
 // Whatever was at the path stays whole beside it, and a new file takes the row.

@@ -176,7 +176,15 @@ History_store::Result History_store::Insert(const History_row& row) {
 
 History_store::Result History_store::Remove_old(std::int64_t now) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    q.prepare(QStringLiteral("DELETE FROM observations WHERE obs_time < ?"));
+    // Station by station along the primary key (station, obs_time): the
+    // stations are found by one seek each, and each station's old rows by a
+    // range, so a file of many stations' years is not read whole on the main
+    // thread at opening and once a day.
+    q.prepare(QStringLiteral(
+        "WITH RECURSIVE kept(station) AS (SELECT min(station) FROM observations"
+        " UNION ALL SELECT (SELECT min(station) FROM observations WHERE station > kept.station)"
+        " FROM kept WHERE kept.station IS NOT NULL)"
+        " DELETE FROM observations WHERE station IN (SELECT station FROM kept) AND obs_time < ?"));
     q.bindValue(0, static_cast<qlonglong>(now - History_keep_days * Day_seconds));
     if (!q.exec()) return Classify(q.lastError());
     removed_at_ = now;
