@@ -91,8 +91,8 @@ History_view_make_fn View_module() {
     return make;
 }
 
-// From asking for the window to its first plot drawn: reading the span from
-// the file, grouping it, making the plots and painting the window once.
+// From asking for the window to its first plot drawn: reading the span's
+// groups from the file, making the plots and painting the window once.
 void BM_OpenViewToFirstPlot(benchmark::State& state) {
     const History_view_make_fn make = View_module();
     if (!make) {
@@ -100,12 +100,15 @@ void BM_OpenViewToFirstPlot(benchmark::State& state) {
         return;
     }
     History_store store(File().path);
+    store.Rows(Station(0), Now, Now);  // opened before timing, as the program's is
     History_view_input in;
     in.stations = {{Station(0), "Home"}};
     for (auto& u : in.units) u = {"u", 1};
     in.convert = [](std::size_t, double v) { return v; };
     in.now = Now;
     in.rows = [&store](const std::string& s, std::int64_t from, std::int64_t to) { return store.Rows(s, from, to); };
+    in.groups = [&store](const std::string& s, std::int64_t from, std::int64_t to, std::int64_t bucket,
+                         const std::vector<std::size_t>& columns) { return store.Groups(s, from, to, bucket, columns); };
     const int span = static_cast<int>(state.range(0));
     in.span = span;
     std::size_t rows = 0;
@@ -118,13 +121,32 @@ void BM_OpenViewToFirstPlot(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 // 2: 30 days (8,640 rows); 3: the year (105,120 rows).
-// The part of it that reads the span from the file.
+// Reading the span's rows from the file (what the table and the export ask
+// for).
 void BM_ReadSpan(benchmark::State& state) {
     History_store store(File().path);
+    store.Rows(Station(0), Now, Now);  // opened before timing, as the program's is
     const std::int64_t length = state.range(0) == 3 ? Year : 30 * 86400;
     for (auto _ : state) benchmark::DoNotOptimize(store.Rows(Station(0), Now - length, Now + 1));
 }
 BENCHMARK(BM_ReadSpan)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The part of opening the view that reads the span: the hourly (30 days) or
+// daily (a year) groups of the first plot's readings (temperature and dew
+// point).
+void BM_ReadSpanGroups(benchmark::State& state) {
+    History_store store(File().path);
+    store.Rows(Station(0), Now, Now);  // opened before timing, as the program's is
+    const Span_plan plan = Plan_for(state.range(0) == 3 ? History_span::Year : History_span::Month);
+    std::size_t groups = 0;
+    for (auto _ : state) {
+        const History_groups g = store.Groups(Station(0), Now - plan.length, Now, plan.bucket, {Hist_temperature, Hist_dew_point});
+        groups = g.size();
+        benchmark::DoNotOptimize(g.data());
+    }
+    state.counters["groups"] = static_cast<double>(groups);
+}
+BENCHMARK(BM_ReadSpanGroups)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK(BM_OpenViewToFirstPlot)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -184,6 +184,7 @@ public:
         connect(station_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Show(); });
         connect(span_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Show(); });
         connect(export_button, &QPushButton::clicked, this, [this] { Export(); });
+        connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { Shown_tab(index); });
         Show();
     }
 
@@ -203,22 +204,93 @@ private:
         return Time_style(in_);
     }
 
-    // Reads the span once and draws every plot from it.
-    void Show() {
-        const Span_plan plan = Plan_for(Span());
-        from_ = in_.now - plan.length;
+    // The span's rows for the table and the export, read once a span when
+    // first asked for: the long spans are plotted from the file's groups, and
+    // their first plot does not wait for a year of rows.
+    void Read_rows() {
+        if (rows_read_) return;
         model_->Set(in_.rows ? in_.rows(Station(), from_, in_.now + 1) : std::vector<History_row>{});
-        for (std::size_t p = 0; p < Plots().size(); ++p) Draw(p, plan);
-        status_->setText(QStringLiteral("%1 observations of %2, %3%4")
-                             .arg(model_->Rows().size())
-                             .arg(station_->currentText())
-                             .arg(QString::fromLatin1(Span_name(Span())))
-                             .arg(plan.bucket > 0 ? (plan.bucket == 3600 ? QStringLiteral("; bands show each hour's lowest and highest")
-                                                                         : QStringLiteral("; bands show each day's lowest and highest"))
-                                                  : QString()));
+        rows_read_ = true;
     }
 
-    void Draw(std::size_t p, const Span_plan& plan) {
+    // The groups of the shown span holding plot `p`'s readings.
+    History_groups Read_groups(std::size_t p) {
+        std::vector<std::size_t> columns;
+        for (const Plot_line& line : Plots()[p].lines) columns.push_back(line.column);
+        if (in_.groups) return in_.groups(Station(), from_, from_ + plan_.length, plan_.bucket, columns);
+        Read_rows();
+        return Group_rows(model_->Rows(), from_, from_ + plan_.length, plan_.bucket);
+    }
+
+    // Reads the span and draws it: a day's every reading in every plot at
+    // once; a longer span's groups for the plot shown, and for each other
+    // plot when it is first shown, so that the first plot waits only for
+    // its own readings.
+    void Show() {
+        plan_ = Plan_for(Span());
+        from_ = in_.now - plan_.length;
+        rows_read_ = false;
+        model_->Set({});
+        drawn_.assign(Plots().size(), false);
+        // A day's readings are drawn smoothed. The bands of the longer spans
+        // have about a point a pixel, where smoothing shows little and costs
+        // most of the time a plot takes to paint (a year's filled bands, above
+        // all).
+        for (QChartView* view : views_) view->setRenderHint(QPainter::Antialiasing, plan_.bucket == 0);
+        std::size_t observations = 0;
+        if (plan_.bucket > 0) {
+            const int current = tabs_->currentIndex();
+            const std::size_t first = current >= 0 && static_cast<std::size_t>(current) < Plots().size()
+                                          ? static_cast<std::size_t>(current)
+                                          : 0;
+            const History_groups groups = Read_groups(first);
+            for (const History_group& g : groups) observations += static_cast<std::size_t>(g.observations);
+            Draw(first, groups);
+            for (std::size_t p = 0; p < Plots().size(); ++p)
+                if (p != first) Clear(p);
+            if (tabs_->currentWidget() == table_) Read_rows();
+        } else {
+            Read_rows();
+            observations = model_->Rows().size();
+            for (std::size_t p = 0; p < Plots().size(); ++p) Draw(p, {});
+        }
+        status_->setText(QStringLiteral("%1 observations of %2, %3%4")
+                             .arg(observations)
+                             .arg(station_->currentText())
+                             .arg(QString::fromLatin1(Span_name(Span())))
+                             .arg(plan_.bucket > 0 ? (plan_.bucket == 3600 ? QStringLiteral("; bands show each hour's lowest and highest")
+                                                                           : QStringLiteral("; bands show each day's lowest and highest"))
+                                                   : QString()));
+    }
+
+    // Shows a plot of the span that is not drawn yet as the tab it is.
+    void Shown_tab(int index) {
+        if (tabs_->widget(index) == table_) {
+            Read_rows();
+            return;
+        }
+        if (index < 0 || static_cast<std::size_t>(index) >= drawn_.size() || drawn_[static_cast<std::size_t>(index)]) return;
+        const std::size_t p = static_cast<std::size_t>(index);
+        Draw(p, Read_groups(p));
+    }
+
+    // A plot left to be drawn when first shown: empty, named for the span.
+    void Clear(std::size_t p) {
+        QChart* chart = views_[p]->chart();
+        chart->removeAllSeries();
+        for (QAbstractAxis* axis : chart->axes()) {
+            chart->removeAxis(axis);
+            delete axis;
+        }
+        views_[p]->setAccessibleName(QStringLiteral("%1 plot, %2").arg(QString::fromLatin1(Plots()[p].title),
+                                                                       QString::fromLatin1(Span_name(Span()))));
+        views_[p]->setAccessibleDescription(QString());
+    }
+
+    // Draws plot `p` of the span: from the day's rows, or from `groups`.
+    void Draw(std::size_t p, const History_groups& groups) {
+        const Span_plan& plan = plan_;
+        drawn_[p] = true;
         const Plot& plot = Plots()[p];
         QChart* chart = views_[p]->chart();
         chart->removeAllSeries();
@@ -249,7 +321,8 @@ private:
         int points = 0;
         for (const Plot_line& line : plot.lines) {
             const QColor colour = dark ? line.dark : line.light;
-            const Plot_runs runs = Plot_series(model_->Rows(), line.column, from_, plan);
+            const Plot_runs runs = plan.bucket > 0 ? Plot_groups(groups, line.column, plan)
+                                                   : Plot_series(model_->Rows(), line.column, from_, plan);
             bool first = true;
             for (const std::vector<Band_point>& run : runs) {
                 auto* mean = new QLineSeries(chart);
@@ -359,6 +432,7 @@ private:
         const std::string suggested = "nimbrel-" + Station() + "-" + span_file[span_->currentIndex()] + ".csv";
         const std::string path = in_.choose_export_file(suggested);
         if (path.empty()) return;
+        Read_rows();
         // Written whole under a temporary name and renamed, so a file of that
         // name is never left half written.
         QSaveFile file(QString::fromStdString(path));
@@ -376,6 +450,9 @@ private:
     std::vector<QChartView*> views_;
     QTableView* table_ = nullptr;
     Rows_model* model_ = nullptr;
+    bool rows_read_ = false;
+    Span_plan plan_{};
+    std::vector<bool> drawn_;
     QLabel* status_ = nullptr;
     std::int64_t from_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "history/history_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -92,53 +93,77 @@ Span_plan Plan_for(History_span span) {
     return {day, 0, 45 * 60};
 }
 
+History_groups Group_rows(const std::vector<History_row>& rows, std::int64_t from, std::int64_t to,
+                          std::int64_t bucket) {
+    History_groups groups;
+    if (bucket <= 0) return groups;
+    std::array<double, History_column_count> sum{};
+    auto close = [&] {
+        if (groups.empty()) return;
+        for (std::size_t c = 0; c < History_column_count; ++c) {
+            Group_reading& g = groups.back().value[c];
+            if (g.count > 0) g.mean = sum[c] / static_cast<double>(g.count);
+        }
+    };
+    std::int64_t group = -1;
+    for (const History_row& row : rows) {
+        if (row.obs_time < from || row.obs_time >= to) continue;
+        const std::int64_t g = (row.obs_time - from) / bucket;
+        if (g != group) {
+            close();
+            group = g;
+            groups.emplace_back();
+            groups.back().t = from + g * bucket;
+            sum.fill(0);
+        }
+        History_group& out = groups.back();
+        ++out.observations;
+        for (std::size_t c = 0; c < History_column_count; ++c) {
+            const double v = row.value[c];
+            if (std::isnan(v)) continue;
+            Group_reading& r = out.value[c];
+            r.min = r.count == 0 ? v : std::min(r.min, v);
+            r.max = r.count == 0 ? v : std::max(r.max, v);
+            sum[c] += v;
+            ++r.count;
+        }
+    }
+    close();
+    return groups;
+}
+
+Plot_runs Plot_groups(const History_groups& groups, std::size_t column, const Span_plan& plan) {
+    Plot_runs runs;
+    if (column >= History_column_count) return runs;
+    std::int64_t last_t = 0;
+    bool have_last = false;
+    for (const History_group& g : groups) {
+        const Group_reading& r = g.value[column];
+        if (r.count == 0) continue;
+        if (!have_last || g.t - last_t > plan.bucket) runs.emplace_back();
+        runs.back().push_back({g.t, r.min, r.max, r.mean});
+        last_t = g.t;
+        have_last = true;
+    }
+    return runs;
+}
+
 Plot_runs Plot_series(const std::vector<History_row>& rows, std::size_t column,
                       std::int64_t from, const Span_plan& plan) {
+    if (plan.bucket > 0) return Plot_groups(Group_rows(rows, from, from + plan.length, plan.bucket), column, plan);
     Plot_runs runs;
     if (column >= History_column_count) return runs;
     const std::int64_t to = from + plan.length;
     std::int64_t last_t = 0;
     bool have_last = false;
-    auto add = [&](const Band_point& p, std::int64_t step) {
-        if (!have_last || p.t - last_t > step) runs.emplace_back();
-        runs.back().push_back(p);
-        last_t = p.t;
-        have_last = true;
-    };
-    if (plan.bucket <= 0) {
-        for (const History_row& row : rows) {
-            const double v = row.value[column];
-            if (row.obs_time < from || row.obs_time >= to || std::isnan(v)) continue;
-            add({row.obs_time, v, v, v}, plan.gap);
-        }
-        return runs;
-    }
-    std::int64_t group = -1;
-    Band_point band;
-    int count = 0;
-    double sum = 0;
-    auto close = [&] {
-        if (count == 0) return;
-        band.mean = sum / count;
-        add(band, plan.bucket);
-    };
     for (const History_row& row : rows) {
         const double v = row.value[column];
         if (row.obs_time < from || row.obs_time >= to || std::isnan(v)) continue;
-        const std::int64_t g = (row.obs_time - from) / plan.bucket;
-        if (g != group) {
-            close();
-            group = g;
-            band = {from + g * plan.bucket, v, v, v};
-            count = 0;
-            sum = 0;
-        }
-        band.min = std::min(band.min, v);
-        band.max = std::max(band.max, v);
-        sum += v;
-        ++count;
+        if (!have_last || row.obs_time - last_t > plan.gap) runs.emplace_back();
+        runs.back().push_back({row.obs_time, v, v, v});
+        last_t = row.obs_time;
+        have_last = true;
     }
-    close();
     return runs;
 }
 

@@ -72,6 +72,32 @@ struct Band_point {
 // Runs of points without a gap; a line is drawn along each run.
 using Plot_runs = std::vector<std::vector<Band_point>>;
 
+// One group of a span (an hour or a day): its start, how many observations
+// it holds, and per column the least, greatest and mean reading and how many
+// readings there are (none: the column has a gap there).
+struct Group_reading {
+    double min = 0, max = 0, mean = 0;
+    std::int64_t count = 0;
+};
+struct History_group {
+    std::int64_t t = 0;
+    std::int64_t observations = 0;
+    std::array<Group_reading, History_column_count> value{};
+};
+using History_groups = std::vector<History_group>;
+
+// `rows` (sorted by time) in [from, to) grouped by `bucket` seconds counted
+// from `from`: the groups holding at least one row, oldest first. The file
+// groups the same way (History_store::Groups); this is the measure it is
+// held to.
+History_groups Group_rows(const std::vector<History_row>& rows, std::int64_t from, std::int64_t to,
+                          std::int64_t bucket);
+
+// Column `column` of `groups` (oldest first, plan.bucket apart) as bands: a
+// group without a reading of it is a gap, and a run ends where the next
+// group is more than one group away.
+Plot_runs Plot_groups(const History_groups& groups, std::size_t column, const Span_plan& plan);
+
 // Column `column` of `rows` (sorted by time) over [from, from + plan.length):
 // each reading, or each group's band when plan.bucket is set (groups start at
 // `from`). Missing readings are left out; a run ends where the next point is

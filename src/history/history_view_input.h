@@ -35,6 +35,13 @@ struct History_view_input {
     std::function<std::vector<History_row>(const std::string& station, std::int64_t from,
                                            std::int64_t to)>
         rows;
+    // The rows of a station in [from, to) grouped by `bucket` seconds from
+    // `from`, as Group_rows groups them, with the readings of `columns` (the
+    // others are left without any); the long spans are plotted from these.
+    // When unset, the view groups the rows itself.
+    std::function<History_groups(const std::string& station, std::int64_t from, std::int64_t to,
+                                 std::int64_t bucket, const std::vector<std::size_t>& columns)>
+        groups;
     // The export's file: a chosen path, or "" when the user cancelled.
     std::function<std::string(const std::string& suggested_name)> choose_export_file;
     // Tells the user something (the export's failure).

@@ -94,10 +94,20 @@ TEST_F(History_store_test, RowsOlderThanFourHundredDaysGoOnceADay) {
     store.Keep(Row("KPAQ", Now - 398 * Day, 2), Now);
     store.Keep(Row("KPAQ", Now - 402 * Day, 3), Now + Day / 2);
     EXPECT_EQ(store.Rows("KPAQ", 0, Now + 2 * Day).size(), 3u) << "removed once a day, not at every row";
+    // Every station's old rows go, whichever station brings the next row.
+    for (const char* station : {"EGLL", "KSEA", "ZZZZ"}) {
+        store.Keep(Row(station, Now - 405 * Day, 5), Now + Day / 2);
+        store.Keep(Row(station, Now - 10 * Day, 6), Now + Day / 2);
+    }
     store.Keep(Row("KPAQ", Now, 4), Now + Day);
     const std::vector<History_row> rows = store.Rows("KPAQ", 0, Now + 2 * Day);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].obs_time, Now - 398 * Day);
+    for (const char* station : {"EGLL", "KSEA", "ZZZZ"}) {
+        const std::vector<History_row> left = store.Rows(station, 0, Now + 2 * Day);
+        ASSERT_EQ(left.size(), 1u) << station;
+        EXPECT_EQ(left[0].obs_time, Now - 10 * Day) << station;
+    }
 }
 
 // Whatever was at the path stays whole beside it, and a new file takes the row.
@@ -218,6 +228,90 @@ TEST_F(History_store_test, KilledWhileWritingLosesAtMostTheRowUnderWay) {
     }
     EXPECT_GT(confirmed_total, 25) << "the rows were being written when the child was killed";
     EXPECT_EQ(Other_program(Path(), "PRAGMA integrity_check").toString(), "ok");
+}
+
+}  // namespace
+
+namespace {
+
+// A week of 5-minute readings of KPAQ (and a day of KSEA beside it): the
+// program off from hour 30 to 33, the temperature missing from hour 50 to 51,
+// the humidity only every other hour, the rain rate never; values that do not
+// add up exactly in floating point.
+std::vector<History_row> Week_with_gaps() {
+    std::vector<History_row> rows;
+    for (int i = 0; i < 7 * 24 * 12; ++i) {
+        const std::int64_t t = Now - 7 * Day + i * 300;
+        const int hour = i / 12;
+        if (hour >= 30 && hour < 33) continue;
+        History_row r = Row("KPAQ", t, hour == 50 ? std::nan("") : 50.0 + 0.1 * i + std::sin(i) / 3);
+        r.value[Hist_pressure] = 29.5 + std::cos(i / 7.0) / 10;
+        r.value[Hist_humidity] = hour % 2 == 0 ? 40 + i % 17 : std::nan("");
+        r.value[Hist_wind_speed] = (i * 7) % 23 / 2.0;
+        rows.push_back(r);
+    }
+    for (int i = 0; i < 24 * 12; ++i) rows.push_back(Row("KSEA", Now - Day + i * 300, 70));
+    return rows;
+}
+
+TEST_F(History_store_test, FileGroupsASpanAsTheRowsAreGrouped) {
+    const std::vector<History_row> rows = Week_with_gaps();
+    History_store store(Path());
+    for (const History_row& r : rows) ASSERT_EQ(store.Keep(r, Now), "");
+    std::vector<History_row> kpaq;
+    for (const History_row& r : rows)
+        if (r.station == "KPAQ") kpaq.push_back(r);
+
+    struct Case {
+        const char* name;
+        std::int64_t from, to, bucket;
+    } cases[] = {
+        {"hours of the week", Now - 7 * Day, Now, 3600},
+        {"hours from an odd second", Now - 7 * Day + 1234, Now - Day / 2, 3600},
+        {"days of a year", Now - 365 * Day, Now, Day},
+        {"days from an odd second", Now - 365 * Day - 4321, Now - 4321, Day},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const History_groups want = Group_rows(kpaq, c.from, c.to, c.bucket);
+        const History_groups got = store.Groups("KPAQ", c.from, c.to, c.bucket);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t g = 0; g < want.size(); ++g) {
+            SCOPED_TRACE(g);
+            EXPECT_EQ(got[g].t, want[g].t);
+            EXPECT_EQ(got[g].observations, want[g].observations);
+            for (std::size_t col = 0; col < History_column_count; ++col) {
+                const Group_reading &a = got[g].value[col], &b = want[g].value[col];
+                ASSERT_EQ(a.count, b.count) << History_columns[col].name;
+                if (b.count == 0) continue;
+                EXPECT_EQ(a.min, b.min) << History_columns[col].name;
+                EXPECT_EQ(a.max, b.max) << History_columns[col].name;
+                EXPECT_NEAR(a.mean, b.mean, 1e-9 * std::fabs(b.mean)) << History_columns[col].name;
+            }
+        }
+        // The same bands and gaps in every plotted line.
+        const Span_plan plan{c.to - c.from, c.bucket, c.bucket};
+        for (std::size_t col = 0; col < History_column_count; ++col) {
+            const Plot_runs a = Plot_groups(got, col, plan), b = Plot_groups(want, col, plan);
+            ASSERT_EQ(a.size(), b.size()) << History_columns[col].name;
+            for (std::size_t r = 0; r < a.size(); ++r) EXPECT_EQ(a[r].size(), b[r].size());
+        }
+    }
+    // The week's hours: hours 30-32 hold nothing, hour 50 no temperature.
+    const History_groups week = store.Groups("KPAQ", Now - 7 * Day, Now, 3600);
+    EXPECT_EQ(week.size(), 7u * 24 - 3);
+    EXPECT_EQ(Plot_groups(week, Hist_temperature, Plan_for(History_span::Week)).size(), 3u);
+    // Only the readings asked for: the temperature's bands as before, the
+    // others left without readings.
+    const History_groups temperature = store.Groups("KPAQ", Now - 7 * Day, Now, 3600, {Hist_temperature});
+    ASSERT_EQ(temperature.size(), week.size());
+    for (std::size_t g = 0; g < week.size(); ++g) {
+        EXPECT_EQ(temperature[g].observations, week[g].observations);
+        EXPECT_EQ(temperature[g].value[Hist_temperature].max, week[g].value[Hist_temperature].max);
+        EXPECT_EQ(temperature[g].value[Hist_pressure].count, 0);
+    }
+    EXPECT_TRUE(store.Groups("KPAQ", Now - 7 * Day, Now, 0).empty());
+    EXPECT_TRUE(store.Groups("no such station", Now - 7 * Day, Now, 3600).empty());
 }
 
 }  // namespace

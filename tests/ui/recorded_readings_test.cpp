@@ -9,11 +9,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibrary>
 #include <QLineSeries>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -67,10 +69,23 @@ protected:
         in_.time_format = 1;
         in_.now = Now;
         in_.rows = [this](const std::string& station, std::int64_t from, std::int64_t to) {
+            ++rows_read_;
             std::vector<History_row> out;
             for (const History_row& r : all_)
                 if (r.station == station && r.obs_time >= from && r.obs_time < to) out.push_back(r);
             return out;
+        };
+        in_.groups = [this](const std::string& station, std::int64_t from, std::int64_t to, std::int64_t bucket,
+                            const std::vector<std::size_t>& columns) {
+            ++groups_read_;
+            std::vector<History_row> of_station;
+            for (const History_row& r : all_)
+                if (r.station == station) of_station.push_back(r);
+            History_groups groups = Group_rows(of_station, from, to, bucket);
+            for (History_group& g : groups)
+                for (std::size_t c = 0; c < History_column_count; ++c)
+                    if (std::find(columns.begin(), columns.end(), c) == columns.end()) g.value[c] = {};
+            return groups;
         };
         in_.message = [this](const std::string&, const std::string& text) { messages_.push_back(text); };
     }
@@ -91,6 +106,8 @@ protected:
     std::vector<History_row> all_;
     History_view_input in_;
     std::vector<std::string> messages_;
+    int rows_read_ = 0;
+    int groups_read_ = 0;
 };
 
 TEST_F(Recorded_readings_view, EverySpanPlotsRunsBetweenGapsAndBandsForLongSpans) {
@@ -148,6 +165,39 @@ TEST_F(Recorded_readings_view, TableListsTheSpansReadingsInTheUsersUnits) {
     EXPECT_EQ(model->index(0, 3).data().toString(), QString()) << "humidity was never recorded";
     view->findChild<QComboBox*>("station")->setCurrentIndex(1);
     EXPECT_EQ(model->rowCount(), 0) << "the favourite has no readings";
+}
+
+TEST_F(Recorded_readings_view, LongSpansReadTheirRowsOnlyForTheTableOrTheExport) {
+    in_.span = 3;
+    const auto view = Make();
+    view->show();
+    auto* tabs = view->findChild<QTabWidget*>("plots");
+    auto* table = view->findChild<QTableView*>("table");
+    ASSERT_TRUE(tabs && table);
+    EXPECT_EQ(rows_read_, 0) << "the year is plotted from its groups";
+    EXPECT_EQ(groups_read_, 1) << "of the plot shown only";
+    auto* wind = qobject_cast<QChartView*>(tabs->widget(2));
+    EXPECT_TRUE(wind->chart()->series().isEmpty());
+    tabs->setCurrentWidget(wind);
+    EXPECT_EQ(groups_read_, 2);
+    EXPECT_EQ(Count_series(wind, "Gusts", QAbstractSeries::SeriesTypeArea), 2) << "drawn when first shown";
+    EXPECT_TRUE(wind->accessibleDescription().startsWith("From 5.0 to 9.0")) << wind->accessibleDescription().toStdString();
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentWidget(wind);
+    EXPECT_EQ(groups_read_, 2) << "drawn once a span";
+    EXPECT_EQ(Count_series(qobject_cast<QChartView*>(tabs->widget(0)), "Temperature", QAbstractSeries::SeriesTypeArea), 2);
+    EXPECT_TRUE(view->findChild<QLabel*>("summary")->text().startsWith(QString::number(2 * 7 * 24 * 12 - 3 * 12)))
+        << view->findChild<QLabel*>("summary")->text().toStdString();
+    tabs->setCurrentWidget(table);
+    EXPECT_EQ(rows_read_, 1);
+    EXPECT_EQ(table->model()->rowCount(), 2 * 7 * 24 * 12 - 3 * 12);
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentWidget(table);
+    EXPECT_EQ(rows_read_, 1) << "read once a span";
+    // A span chosen with the table shown lists its rows at once.
+    view->findChild<QComboBox*>("span")->setCurrentIndex(2);
+    EXPECT_EQ(rows_read_, 2);
+    EXPECT_EQ(table->model()->rowCount(), 7 * 24 * 12 - 3 * 12);
 }
 
 TEST_F(Recorded_readings_view, ExportWritesTheShownSpanWholeOrTellsWhy) {

@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 #include "base/data_dirs.h"
@@ -175,7 +176,15 @@ History_store::Result History_store::Insert(const History_row& row) {
 
 History_store::Result History_store::Remove_old(std::int64_t now) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    q.prepare(QStringLiteral("DELETE FROM observations WHERE obs_time < ?"));
+    // Station by station along the primary key (station, obs_time): the
+    // stations are found by one seek each, and each station's old rows by a
+    // range, so a file of many stations' years is not read whole on the main
+    // thread at opening and once a day.
+    q.prepare(QStringLiteral(
+        "WITH RECURSIVE kept(station) AS (SELECT min(station) FROM observations"
+        " UNION ALL SELECT (SELECT min(station) FROM observations WHERE station > kept.station)"
+        " FROM kept WHERE kept.station IS NOT NULL)"
+        " DELETE FROM observations WHERE station IN (SELECT station FROM kept) AND obs_time < ?"));
     q.bindValue(0, static_cast<qlonglong>(now - History_keep_days * Day_seconds));
     if (!q.exec()) return Classify(q.lastError());
     removed_at_ = now;
@@ -230,6 +239,57 @@ std::vector<History_row> History_store::Rows(const std::string& station, std::in
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+History_groups History_store::Groups(const std::string& station, std::int64_t from, std::int64_t to,
+                                     std::int64_t bucket) {
+    std::vector<std::size_t> all;
+    for (std::size_t c = 0; c < History_column_count; ++c) all.push_back(c);
+    return Groups(station, from, to, bucket, all);
+}
+
+History_groups History_store::Groups(const std::string& station, std::int64_t from, std::int64_t to,
+                                     std::int64_t bucket, const std::vector<std::size_t>& columns) {
+    History_groups groups;
+    std::string note;
+    std::vector<std::size_t> asked;
+    for (std::size_t c : columns)
+        if (c < History_column_count && std::find(asked.begin(), asked.end(), c) == asked.end()) asked.push_back(c);
+    if (bucket <= 0 || (!open_ && !Open(from, note))) return groups;
+    // Each group's least, greatest and mean reading and how many readings it
+    // has: MIN, MAX, AVG and COUNT leave out missing (NULL) readings, as the
+    // grouping of rows does. The search runs along the primary key (station,
+    // obs_time).
+    QString sql = QStringLiteral("SELECT (obs_time - ?) / ? AS grp, count(*)");
+    for (std::size_t c : asked)
+        sql += QStringLiteral(", min(%1), max(%1), avg(%1), count(%1)").arg(QLatin1String(History_columns[c].name));
+    sql += QStringLiteral(" FROM observations WHERE station = ? AND obs_time >= ? AND obs_time < ?"
+                          " GROUP BY grp ORDER BY grp");
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return groups;
+    q.bindValue(0, static_cast<qlonglong>(from));
+    q.bindValue(1, static_cast<qlonglong>(bucket));
+    q.bindValue(2, QString::fromStdString(station));
+    q.bindValue(3, static_cast<qlonglong>(from));
+    q.bindValue(4, static_cast<qlonglong>(to));
+    if (!q.exec()) return groups;
+    while (q.next()) {
+        History_group g;
+        g.t = from + q.value(0).toLongLong() * bucket;
+        g.observations = q.value(1).toLongLong();
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            const int at = 2 + static_cast<int>(i) * 4;
+            Group_reading& r = g.value[asked[i]];
+            r.count = q.value(at + 3).toLongLong();
+            if (r.count == 0) continue;
+            r.min = q.value(at).toDouble();
+            r.max = q.value(at + 1).toDouble();
+            r.mean = q.value(at + 2).toDouble();
+        }
+        groups.push_back(g);
+    }
+    return groups;
 }
 
 namespace {

@@ -47,6 +47,17 @@ public:
     // The rows of `station` observed in [from, to), oldest first.
     std::vector<History_row> Rows(const std::string& station, std::int64_t from, std::int64_t to);
 
+    // The rows of `station` observed in [from, to) grouped by `bucket`
+    // seconds counted from `from`, grouped by the file itself so that a long
+    // span is not read row by row: the same groups as Group_rows gives for
+    // those rows. Only the readings of `columns` are grouped (the others are
+    // left without any): each costs a pass over the rows. Empty when bucket
+    // is not positive.
+    History_groups Groups(const std::string& station, std::int64_t from, std::int64_t to, std::int64_t bucket,
+                          const std::vector<std::size_t>& columns);
+    // The same with every reading.
+    History_groups Groups(const std::string& station, std::int64_t from, std::int64_t to, std::int64_t bucket);
+
     // The file's path, and the name a damaged file was last moved to ("" if
     // none was).
     const QString& Path() const { return path_; }

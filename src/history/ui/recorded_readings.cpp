@@ -78,6 +78,10 @@ History_view_input Recorded_readings_input() {
     in.rows = [](const std::string& station, std::int64_t from, std::int64_t to) {
         return Program_history().Rows(station, from, to);
     };
+    in.groups = [](const std::string& station, std::int64_t from, std::int64_t to, std::int64_t bucket,
+                   const std::vector<std::size_t>& columns) {
+        return Program_history().Groups(station, from, to, bucket, columns);
+    };
     in.choose_export_file = [](const std::string& suggested) {
         return FileSelectPopup("Export Recorded Readings", Join_path(Dirs.Directory_csv.str(), suggested),
                                "CSV files (*.csv)", true);
