@@ -36,6 +36,14 @@ protected:
         curl.connect_timeout = std::chrono::milliseconds(1000);
         curl.timeout = std::chrono::milliseconds(1500);
         curl_ = std::make_unique<nimbrel_live::CurlUpstream>(curl);
+        // The archive and the pictures through a client of their own with the
+        // gateway's longer time-out, as the gateway program has: eighty
+        // years of the archive can take more than the short one in a
+        // sanitizer build on a busy machine.
+        nimbrel_live::CurlSettings long_answers = curl;
+        long_answers.timeout = std::chrono::seconds(30);
+        long_answers.most_bytes = 32 * 1024 * 1024;
+        bulk_ = std::make_unique<nimbrel_live::CurlUpstream>(long_answers);
         Start_gateway(Settings());
         upstream_.set_stall_ms(3000);
     }
@@ -52,7 +60,8 @@ protected:
     void Start_gateway(const nimbrel_live::GatewaySettings& settings) {
         if (server_) server_->stop();
         server_.reset();
-        weather_ = std::make_unique<nimbrel_live::LiveWeather>(settings, *curl_, [this] { return now_; });
+        weather_ = std::make_unique<nimbrel_live::LiveWeather>(settings, *curl_, [this] { return now_; },
+                                                                 bulk_.get());
         server_ = std::make_unique<nimbrel_live::GatewayServer>(*weather_);
         ASSERT_TRUE(server_->start(0));
     }
@@ -76,7 +85,7 @@ protected:
                                                  [this] { return now_; }};
     QTemporaryDir cache_;
     std::time_t now_ = std::time(nullptr);
-    std::unique_ptr<nimbrel_live::CurlUpstream> curl_;
+    std::unique_ptr<nimbrel_live::CurlUpstream> curl_, bulk_;
     std::unique_ptr<nimbrel_live::LiveWeather> weather_;
     std::unique_ptr<nimbrel_live::GatewayServer> server_;
 };
@@ -192,11 +201,6 @@ TEST_F(Live_gateway, AKeptFeedAnswersAtOnce) {
 // that are hashes of the place: a new gateway on the same folder answers it
 // without asking the archive; a damaged file is worked out anew.
 TEST_F(Live_gateway, TheAlmanacIsKeptInTheCacheFolder) {
-    // Eighty years of the archive take seconds in a sanitizer build on a busy
-    // machine: the feed waits for its almanac as long as it takes.
-    nimbrel_live::GatewaySettings patient = Settings();
-    patient.almanac_wait = std::chrono::seconds(60);
-    Start_gateway(patient);
     const std::string first = Get("/auto/tessaly/WA/Port_Alder.html" + Home_query).second;
     ASSERT_NE(first.find("\nAverageHigh:"), std::string::npos) << first;
     EXPECT_NE(first.find("\nYearToDatePrecip:"), std::string::npos);
@@ -207,7 +211,7 @@ TEST_F(Live_gateway, TheAlmanacIsKeptInTheCacheFolder) {
         EXPECT_TRUE(QRegularExpression("^(climate|precipitation)-[0-9a-f]{16}\\.txt$").match(name).hasMatch())
             << name.toStdString();
 
-    Start_gateway(patient);
+    Start_gateway(Settings());
     const std::string again = Get("/auto/tessaly/WA/Port_Alder.html" + Home_query).second;
     EXPECT_EQ(upstream_.requests("almanac"), 3) << "kept on disk";
     const auto almanac = [](const std::string& feed) {
@@ -220,7 +224,7 @@ TEST_F(Live_gateway, TheAlmanacIsKeptInTheCacheFolder) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("nimbrel climate 1\nmade 2\n0101 x\n");
     }
-    Start_gateway(patient);
+    Start_gateway(Settings());
     EXPECT_EQ(almanac(Get("/auto/tessaly/WA/Port_Alder.html" + Home_query).second), almanac(first));
     EXPECT_EQ(upstream_.requests("almanac"), 6);
 }
