@@ -54,6 +54,9 @@ protected:
         settings.geocoding_base = settings.forecast_base = settings.reports_base = settings.points_base =
             settings.alerts_base = settings.archive_base = settings.pictures_base = upstream_.base_url();
         settings.cache_folder = cache_.path().toStdString() + "/live_cache";
+        // A feed waits for its almanac until it is worked out, however slow the
+        // build and the machine, so that every test sees the same requests.
+        settings.almanac_wait = std::chrono::seconds(30);
         return settings;
     }
 
