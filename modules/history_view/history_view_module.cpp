@@ -228,7 +228,7 @@ private:
     // its own readings.
     void Show() {
         plan_ = Plan_for(Span());
-        from_ = in_.now - plan_.length;
+        from_ = Span_start(plan_, in_.now);
         rows_read_ = false;
         model_->Set({});
         drawn_.assign(Plots().size(), false);

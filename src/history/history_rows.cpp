@@ -93,6 +93,12 @@ Span_plan Plan_for(History_span span) {
     return {day, 0, 45 * 60};
 }
 
+std::int64_t Span_start(const Span_plan& plan, std::int64_t now) {
+    constexpr std::int64_t hour = 3600;
+    if (plan.bucket <= 0 || now < 0) return now - plan.length;
+    return (now + hour - 1) / hour * hour - plan.length;
+}
+
 History_groups Group_rows(const std::vector<History_row>& rows, std::int64_t from, std::int64_t to,
                           std::int64_t bucket) {
     History_groups groups;

@@ -62,6 +62,12 @@ struct Span_plan {
 // days as hourly bands; a year as daily bands (an empty group is a gap).
 Span_plan Plan_for(History_span span);
 
+// Where a span shown at `now` starts: plan.length before now, or for the
+// banded spans, plan.length before now rounded up to the hour, so that the
+// bands are whole hours or days counted from the hour (and the file can sum
+// them from its hours).
+std::int64_t Span_start(const Span_plan& plan, std::int64_t now);
+
 // One point of a plotted line: a reading, or a group's least, greatest and
 // mean reading.
 struct Band_point {

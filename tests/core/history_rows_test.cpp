@@ -102,6 +102,26 @@ TEST(History, DayOfReadingsBreaksWhereReadingsAreMissingOrTheProgramWasOff) {
     EXPECT_TRUE(Plot_series(rows, Hist_pressure, T0, plan).empty()) << "no pressure at all";
 }
 
+// The banded spans start on the hour and reach now, so that the file can
+// sum their bands from its hours; a day of readings ends at now exactly.
+TEST(History, BandedSpansStartOnTheHourAndReachNow) {
+    constexpr std::int64_t hour = 3600;
+    const std::int64_t odd = T0 + 1234;  // T0 is on the hour
+    struct Case {
+        History_span span;
+        std::int64_t now, want;
+    } cases[] = {
+        {History_span::Day, odd, odd - 24 * hour},
+        {History_span::Week, odd, T0 + hour - 7 * 24 * hour},
+        {History_span::Week, T0, T0 - 7 * 24 * hour},
+        {History_span::Year, odd, T0 + hour - 365 * 24 * hour},
+    };
+    for (const Case& c : cases) {
+        const Span_plan plan = Plan_for(c.span);
+        EXPECT_EQ(Span_start(plan, c.now), c.want) << static_cast<int>(c.span) << " at " << c.now;
+    }
+}
+
 TEST(History, WeekIsHourlyBandsWithGapsForEmptyHours) {
     const std::vector<History_row> rows = Week_with_gaps();
     const Plot_runs runs = Plot_series(rows, Hist_temperature, T0, Plan_for(History_span::Week));

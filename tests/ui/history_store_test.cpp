@@ -84,7 +84,7 @@ TEST_F(History_store_test, KeepsEachObservationOnceWithItsVersionAndMissingReadi
     History_store again(Path());
     EXPECT_EQ(again.Keep(Row("KPAQ", Now - 600, 61.5), Now), "");
     EXPECT_EQ(again.Rows("KPAQ", 0, Now + 1).size(), 2u);
-    EXPECT_EQ(Other_program(Path(), "PRAGMA user_version").toInt(), 1);
+    EXPECT_EQ(Other_program(Path(), "PRAGMA user_version").toInt(), 2);
     EXPECT_EQ(Other_program(Path(), "PRAGMA journal_mode").toString(), "wal");
 }
 
@@ -107,6 +107,10 @@ TEST_F(History_store_test, RowsOlderThanFourHundredDaysGoOnceADay) {
         const std::vector<History_row> left = store.Rows(station, 0, Now + 2 * Day);
         ASSERT_EQ(left.size(), 1u) << station;
         EXPECT_EQ(left[0].obs_time, Now - 10 * Day) << station;
+        // The file's hours of those rows go with them.
+        const History_groups days = store.Groups(station, Now - 500 * Day, Now, Day);
+        ASSERT_EQ(days.size(), 1u) << station;
+        EXPECT_EQ(days[0].t, Now - 10 * Day) << station;
     }
 }
 
@@ -312,6 +316,44 @@ TEST_F(History_store_test, FileGroupsASpanAsTheRowsAreGrouped) {
     }
     EXPECT_TRUE(store.Groups("KPAQ", Now - 7 * Day, Now, 0).empty());
     EXPECT_TRUE(store.Groups("no such station", Now - 7 * Day, Now, 3600).empty());
+}
+
+// A file written by the first version (observations only) is given its
+// hours at opening: its spans group as before and new rows add to them.
+TEST_F(History_store_test, FileOfTheFirstVersionIsSummedUpByTheHourAtOpening) {
+    std::vector<History_row> rows = Week_with_gaps();
+    QString values;
+    for (const History_row& r : rows) {
+        if (r.station != "KPAQ") continue;
+        values += QStringLiteral("%1('KPAQ', %2").arg(values.isEmpty() ? "" : ",").arg(r.obs_time);
+        for (double v : r.value) values += std::isnan(v) ? QStringLiteral(", NULL") : QStringLiteral(", %1").arg(v, 0, 'g', 17);
+        values += ')';
+    }
+    QString columns;
+    for (const History_column& c : History_columns) columns += QStringLiteral(", %1 REAL").arg(c.name);
+    Other_program(Path(), QStringLiteral("CREATE TABLE observations (station TEXT NOT NULL, obs_time INTEGER NOT NULL%1,"
+                                         " PRIMARY KEY (station, obs_time)) WITHOUT ROWID;"
+                                         "INSERT INTO observations VALUES %2;PRAGMA user_version=1")
+                              .arg(columns, values));
+    std::vector<History_row> kpaq;
+    for (const History_row& r : rows)
+        if (r.station == "KPAQ") kpaq.push_back(r);
+    History_row later = Row("KPAQ", Now + 600, 40.0);
+    kpaq.push_back(later);
+
+    History_store store(Path());
+    EXPECT_EQ(store.Keep(later, Now + 600), "");
+    EXPECT_EQ(store.Moved_aside_to(), "") << "an earlier version is no damage";
+    const History_groups want = Group_rows(kpaq, Now - 7 * Day, Now + 3600, 3600);
+    const History_groups got = store.Groups("KPAQ", Now - 7 * Day, Now + 3600, 3600);
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_EQ(got.back().t, Now) << "the new row's hour";
+    for (std::size_t g = 0; g < want.size(); ++g) {
+        EXPECT_EQ(got[g].observations, want[g].observations);
+        EXPECT_EQ(got[g].value[Hist_temperature].count, want[g].value[Hist_temperature].count);
+        EXPECT_EQ(got[g].value[Hist_temperature].max, want[g].value[Hist_temperature].max);
+    }
+    EXPECT_EQ(Other_program(Path(), "PRAGMA user_version").toInt(), 2);
 }
 
 }  // namespace

@@ -227,6 +227,7 @@ TEST_F(Recorded_readings_view, ExportWritesTheShownSpanWholeOrTellsWhy) {
 TEST(Recorded_readings_input, NamesTheLiveStationAndFavouritesOnceInTheUsersUnits) {
     const Conditions_record saved = Conditions;
     const Unit_settings saved_units = Units;
+    Note_home_station(StationData{});  // no home station noted yet
     No_rows = 2;
     Live_station_no = 2;
     MesoData[2].id = "KPAQ";
@@ -247,6 +248,32 @@ TEST(Recorded_readings_input, NamesTheLiveStationAndFavouritesOnceInTheUsersUnit
     EXPECT_NEAR(in.convert(Hist_wind_direction, 2.5), 112.5, 1e-6) << "eighths shown in degrees";
     Conditions = saved;
     Units = saved_units;
+}
+
+// The home's station stays first in the choice while another place is shown;
+// while the home is shown it is the live station, offered once.
+TEST(Recorded_readings_input, OffersTheHomesStationFirstWhileAnotherPlaceIsShown) {
+    const Conditions_record saved = Conditions;
+    No_rows = 2;
+    Live_station_no = 2;
+    MesoData[1] = StationData{};
+    MesoData[1].id = "KXYZ";
+    MesoData[2].id = "KPAQ";
+    MesoData[2].neighborhood = "Harbour";
+    FavData[1].id = "KSEA";
+    for (int slot = 2; slot <= Max_favourites; ++slot) FavData[slot].id = "";
+    Note_home_station(MesoData[2]);
+    auto labels = [] {
+        std::vector<std::string> got;
+        for (const History_view_station& s : Recorded_readings_input().stations) got.push_back(s.label);
+        return got;
+    };
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Home: KPAQ (Harbour)", "Favourite: KSEA"}));
+    Live_station_no = 1;  // another place shown
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Home: KPAQ (Harbour)", "Live station: KXYZ", "Favourite: KSEA"}));
+    Note_home_station(StationData{});
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Live station: KXYZ", "Favourite: KSEA"}));
+    Conditions = saved;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "history/ui/history_store.h"
+#include "history/ui/recorded_readings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,8 +17,10 @@
 
 namespace {
 
-constexpr int Schema_version = 1;
-constexpr std::int64_t Day_seconds = 24 * 3600;
+// 1: the observations; 2: each station's hours summed up beside them.
+constexpr int Schema_version = 2;
+constexpr std::int64_t Hour_seconds = 3600;
+constexpr std::int64_t Day_seconds = 24 * Hour_seconds;
 
 // SQLite's primary result codes that decide what happens to the file.
 constexpr int Sqlite_busy = 5, Sqlite_locked = 6, Sqlite_corrupt = 11, Sqlite_full = 13,
@@ -33,6 +36,67 @@ QString Create_table() {
     QString sql = QStringLiteral("CREATE TABLE observations (station TEXT NOT NULL, obs_time INTEGER NOT NULL");
     for (const History_column& c : History_columns) sql += QLatin1String(", ") + QLatin1String(c.name) + QLatin1String(" REAL");
     return sql + QStringLiteral(", PRIMARY KEY (station, obs_time)) WITHOUT ROWID");
+}
+
+// The hours table: per station and hour (its first second), how many
+// observations it holds and per reading their least, greatest and sum and
+// how many there are. The long spans are drawn from it, so that a year is
+// read as 8,760 hours instead of 105,000 rows.
+QString Create_hours_table() {
+    QString sql = QStringLiteral("CREATE TABLE hours (station TEXT NOT NULL, hour INTEGER NOT NULL,"
+                                 " observations INTEGER NOT NULL");
+    for (const History_column& c : History_columns)
+        sql += QStringLiteral(", %1_min REAL, %1_max REAL, %1_sum REAL, %1_count INTEGER NOT NULL")
+                   .arg(QLatin1String(c.name));
+    return sql + QStringLiteral(", PRIMARY KEY (station, hour)) WITHOUT ROWID");
+}
+
+// Keeps the hours table up to date in the same statement as each row kept:
+// a row ignored as kept already fires nothing. MIN and MAX of SQLite give
+// NULL when either side is NULL, hence the COALESCE.
+QString Create_hours_trigger() {
+    QString columns, values, update;
+    for (const History_column& c : History_columns) {
+        const QLatin1String n(c.name);
+        columns += QStringLiteral(", %1_min, %1_max, %1_sum, %1_count").arg(n);
+        values += QStringLiteral(", NEW.%1, NEW.%1, NEW.%1, NEW.%1 IS NOT NULL").arg(n);
+        update += QStringLiteral(", %1_min = coalesce(min(%1_min, excluded.%1_min), %1_min, excluded.%1_min)"
+                                 ", %1_max = coalesce(max(%1_max, excluded.%1_max), %1_max, excluded.%1_max)"
+                                 ", %1_sum = coalesce(%1_sum + excluded.%1_sum, %1_sum, excluded.%1_sum)"
+                                 ", %1_count = %1_count + excluded.%1_count")
+                      .arg(n);
+    }
+    return QStringLiteral("CREATE TRIGGER keep_hours AFTER INSERT ON observations BEGIN"
+                          " INSERT INTO hours (station, hour, observations") +
+           columns + QStringLiteral(") VALUES (NEW.station, NEW.obs_time / 3600 * 3600, 1") + values +
+           QStringLiteral(") ON CONFLICT (station, hour) DO UPDATE SET observations = observations + 1") + update +
+           QStringLiteral("; END");
+}
+
+// Sums up the observations a file of the first version holds.
+QString Fill_hours_table() {
+    QString columns, values;
+    for (const History_column& c : History_columns) {
+        const QLatin1String n(c.name);
+        columns += QStringLiteral(", %1_min, %1_max, %1_sum, %1_count").arg(n);
+        values += QStringLiteral(", min(%1), max(%1), sum(%1), count(%1)").arg(n);
+    }
+    return QStringLiteral("INSERT INTO hours (station, hour, observations") + columns +
+           QStringLiteral(") SELECT station, obs_time / 3600 * 3600 AS h, count(*)") + values +
+           QStringLiteral(" FROM observations GROUP BY station, h");
+}
+
+// Deletes the rows of `table` older than the bound value, station by station
+// along its primary key (station, `time`): the stations are found by one
+// seek each and each station's old rows by a range, so a file of many
+// stations' years is not read whole on the main thread.
+QString Remove_old_statement(const char* table, const char* time) {
+    return QStringLiteral(
+               "WITH RECURSIVE kept(station) AS (SELECT min(station) FROM %1"
+               " UNION ALL SELECT (SELECT min(station) FROM %1 WHERE station > kept.station)"
+               " FROM kept WHERE kept.station IS NOT NULL)"
+               " DELETE FROM %1 WHERE station IN (SELECT station FROM kept) AND %2 < ?")
+        .arg(QLatin1String(table), QLatin1String(time));
 }
 
 QString Insert_statement() {
@@ -87,7 +151,7 @@ History_store::Result History_store::Open_file() {
     // foreign or locked file fails here and is moved aside as it was.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return Classify(q.lastError());
     const int version = q.value(0).toInt();
-    if (version != 0 && version != Schema_version) return Result::Damaged;
+    if (version < 0 || version > Schema_version) return Result::Damaged;
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
         return Classify(q.lastError());
     const int tables = q.value(0).toInt();
@@ -103,19 +167,32 @@ History_store::Result History_store::Open_file() {
     if (options_.max_page_count > 0 &&
         !q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(options_.max_page_count)))
         return Classify(q.lastError());
-    if (version == 0) {
-        if (!db.transaction()) return Classify(db.lastError());
-        if (!q.exec(Create_table()) ||
-            !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Schema_version))) {
-            const Result r = Classify(q.lastError());
-            db.rollback();
-            return r;
-        }
-        if (!db.commit()) return Classify(db.lastError());
+    if (version != Schema_version) {
+        const Result r = Upgrade(db, version);
+        if (r != Result::Done) return r;
     }
     insert_ = std::make_unique<QSqlQuery>(db);
     if (!insert_->prepare(Insert_statement())) return Classify(insert_->lastError());
     open_ = true;
+    return Result::Done;
+}
+
+// Makes a new file's tables, or adds to a file of an earlier version what
+// this one has, in one transaction.
+History_store::Result History_store::Upgrade(QSqlDatabase& db, int version) {
+    QSqlQuery q(db);
+    if (!db.transaction()) return Classify(db.lastError());
+    bool ok = true;
+    if (version == 0) ok = q.exec(Create_table());
+    if (ok && version < 2)
+        ok = q.exec(Create_hours_table()) && q.exec(Create_hours_trigger()) && q.exec(Fill_hours_table());
+    if (ok) ok = q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Schema_version));
+    if (!ok) {
+        const Result r = Classify(q.lastError());
+        db.rollback();
+        return r;
+    }
+    if (!db.commit()) return Classify(db.lastError());
     return Result::Done;
 }
 
@@ -176,16 +253,14 @@ History_store::Result History_store::Insert(const History_row& row) {
 
 History_store::Result History_store::Remove_old(std::int64_t now) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    // Station by station along the primary key (station, obs_time): the
-    // stations are found by one seek each, and each station's old rows by a
-    // range, so a file of many stations' years is not read whole on the main
-    // thread at opening and once a day.
-    q.prepare(QStringLiteral(
-        "WITH RECURSIVE kept(station) AS (SELECT min(station) FROM observations"
-        " UNION ALL SELECT (SELECT min(station) FROM observations WHERE station > kept.station)"
-        " FROM kept WHERE kept.station IS NOT NULL)"
-        " DELETE FROM observations WHERE station IN (SELECT station FROM kept) AND obs_time < ?"));
-    q.bindValue(0, static_cast<qlonglong>(now - History_keep_days * Day_seconds));
+    const std::int64_t bound = now - History_keep_days * Day_seconds;
+    q.prepare(Remove_old_statement("observations", "obs_time"));
+    q.bindValue(0, static_cast<qlonglong>(bound));
+    if (!q.exec()) return Classify(q.lastError());
+    // The hour holding the bound keeps what it summed of the rows just
+    // removed: no span reaches back that far.
+    q.prepare(Remove_old_statement("hours", "hour"));
+    q.bindValue(0, static_cast<qlonglong>(bound - Hour_seconds));
     if (!q.exec()) return Classify(q.lastError());
     removed_at_ = now;
     return Result::Done;
@@ -257,14 +332,23 @@ History_groups History_store::Groups(const std::string& station, std::int64_t fr
         if (c < History_column_count && std::find(asked.begin(), asked.end(), c) == asked.end()) asked.push_back(c);
     if (bucket <= 0 || (!open_ && !Open(from, note))) return groups;
     // Each group's least, greatest and mean reading and how many readings it
-    // has: MIN, MAX, AVG and COUNT leave out missing (NULL) readings, as the
-    // grouping of rows does. The search runs along the primary key (station,
-    // obs_time).
-    QString sql = QStringLiteral("SELECT (obs_time - ?) / ? AS grp, count(*)");
-    for (std::size_t c : asked)
-        sql += QStringLiteral(", min(%1), max(%1), avg(%1), count(%1)").arg(QLatin1String(History_columns[c].name));
-    sql += QStringLiteral(" FROM observations WHERE station = ? AND obs_time >= ? AND obs_time < ?"
-                          " GROUP BY grp ORDER BY grp");
+    // has; missing (NULL) readings are left out, as the grouping of rows
+    // does. The search runs along the primary key of either table.
+    const bool by_hours = from % Hour_seconds == 0 && to % Hour_seconds == 0 && bucket % Hour_seconds == 0;
+    QString sql;
+    if (by_hours) {
+        sql = QStringLiteral("SELECT (hour - ?) / ? AS grp, sum(observations)");
+        for (std::size_t c : asked)
+            sql += QStringLiteral(", min(%1_min), max(%1_max), sum(%1_sum), sum(%1_count)")
+                       .arg(QLatin1String(History_columns[c].name));
+        sql += QStringLiteral(" FROM hours WHERE station = ? AND hour >= ? AND hour < ? GROUP BY grp ORDER BY grp");
+    } else {
+        sql = QStringLiteral("SELECT (obs_time - ?) / ? AS grp, count(*)");
+        for (std::size_t c : asked)
+            sql += QStringLiteral(", min(%1), max(%1), sum(%1), count(%1)").arg(QLatin1String(History_columns[c].name));
+        sql += QStringLiteral(" FROM observations WHERE station = ? AND obs_time >= ? AND obs_time < ?"
+                              " GROUP BY grp ORDER BY grp");
+    }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
     if (!q.prepare(sql)) return groups;
@@ -285,7 +369,7 @@ History_groups History_store::Groups(const std::string& station, std::int64_t fr
             if (r.count == 0) continue;
             r.min = q.value(at).toDouble();
             r.max = q.value(at + 1).toDouble();
-            r.mean = q.value(at + 2).toDouble();
+            r.mean = q.value(at + 2).toDouble() / static_cast<double>(r.count);
         }
         groups.push_back(g);
     }
@@ -315,15 +399,24 @@ History_store& Program_history() {
     return *store;
 }
 
-std::string Keep_in_history(const StationData& r, std::int64_t obs_time) {
+namespace {
+
+std::string Keep_row_of(const StationData& r, std::int64_t obs_time) {
     History_row row;
     if (!History_row_from(r, obs_time, row)) return "";
     return Program_history().Keep(row, Program_now());
+}
+
+}  // namespace
+
+std::string Keep_in_history(const StationData& r, std::int64_t obs_time) {
+    if (Shown_location.Home_flag) Note_home_station(r);
+    return Keep_row_of(r, obs_time);
 }
 
 std::string Keep_favourite_in_history(int slot) {
     if (slot < 1 || slot > Max_favourites || Favourite_without_data(FavData[slot])) return "";
     Feed_file_lines lines(Fav_file(slot).c_str());
     const std::int64_t t = Block_observation_time(lines, FavData[slot].id.view());
-    return Keep_in_history(FavData[slot], t);
+    return Keep_row_of(FavData[slot], t);
 }

@@ -18,6 +18,7 @@
 
 #include "history/history_rows.h"
 
+class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 
@@ -50,9 +51,11 @@ public:
     // The rows of `station` observed in [from, to) grouped by `bucket`
     // seconds counted from `from`, grouped by the file itself so that a long
     // span is not read row by row: the same groups as Group_rows gives for
-    // those rows. Only the readings of `columns` are grouped (the others are
-    // left without any): each costs a pass over the rows. Empty when bucket
-    // is not positive.
+    // those rows (the means may differ in the last bits). When `from`, `to`
+    // and `bucket` are whole hours, the groups are summed from the file's
+    // hours, which is many times quicker. Only the readings of `columns` are
+    // grouped (the others are left without any). Empty when bucket is not
+    // positive.
     History_groups Groups(const std::string& station, std::int64_t from, std::int64_t to, std::int64_t bucket,
                           const std::vector<std::size_t>& columns);
     // The same with every reading.
@@ -67,6 +70,7 @@ private:
     enum class Result { Done, Damaged, Full, Failed };
     bool Open(std::int64_t now, std::string& note);
     Result Open_file();
+    Result Upgrade(QSqlDatabase& db, int version);
     Result Insert(const History_row& row);
     Result Remove_old(std::int64_t now);
     void Close();
@@ -89,9 +93,10 @@ private:
 // The program's history file in the data folder, made at first use.
 History_store& Program_history();
 
-// Keeps a new observation of `r` at `obs_time` (Unix seconds) in the
-// program's history; the note for the status strip, or "". Nothing is kept
-// of a station without an id or a time.
+// Keeps a new observation of the live station `r` at `obs_time` (Unix
+// seconds) in the program's history; the note for the status strip, or "".
+// Nothing is kept of a station without an id or a time. While the home is
+// shown, `r` is also noted as the home's station (Note_home_station).
 std::string Keep_in_history(const StationData& r, std::int64_t obs_time);
 
 // The same for favourite `slot` (1 to 8) after its feed was read: its time is

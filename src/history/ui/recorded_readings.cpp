@@ -41,22 +41,38 @@ History_view_make_fn View_module() {
     return make;
 }
 
+// The home's station, as its id and label.
+History_view_station& Home_station() {
+    static History_view_station home;
+    return home;
+}
+
 QPointer<QWidget>& Open_window() {
     static QPointer<QWidget> window;
     return window;
 }
 
+bool Usable_station_id(std::string_view id) { return !id.empty() && id != "----"; }
+
 }  // namespace
+
+void Note_home_station(const StationData& live) {
+    Home_station() = {};
+    if (Usable_station_id(live.id.view())) Home_station() = {std::string(live.id.view()), Station_label("Home", live)};
+}
 
 History_view_input Recorded_readings_input() {
     History_view_input in;
-    auto add = [&in](const char* what, const StationData& s) {
-        const std::string id(s.id.view());
-        if (id.empty() || id == "----") return;
-        for (const History_view_station& known : in.stations)
-            if (known.id == id) return;
-        in.stations.push_back({id, Station_label(what, s)});
+    auto known = [&in](const std::string& id) {
+        for (const History_view_station& s : in.stations)
+            if (s.id == id) return true;
+        return false;
     };
+    auto add = [&](const char* what, const StationData& s) {
+        const std::string id(s.id.view());
+        if (Usable_station_id(id) && !known(id)) in.stations.push_back({id, Station_label(what, s)});
+    };
+    if (!Home_station().id.empty()) in.stations.push_back(Home_station());
     if (Live_station_no >= 1 && Live_station_no <= No_rows) add("Live station", MesoData[Live_station_no]);
     for (int slot = 1; slot <= Max_favourites; ++slot) add("Favourite", FavData[slot]);
     for (std::size_t c = 0; c < History_column_count; ++c) {
