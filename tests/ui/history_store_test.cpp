@@ -318,19 +318,23 @@ TEST_F(History_store_test, FileGroupsASpanAsTheRowsAreGrouped) {
     EXPECT_TRUE(store.Groups("no such station", Now - 7 * Day, Now, 3600).empty());
 }
 
-// A file written by the first version (observations only) is given its
-// hours at opening: its spans group as before and new rows add to them.
+// A file written by the first version (observations only), and before the
+// last reading was added, is given its hours and the new column at opening:
+// its spans group as before and new rows add to them.
 TEST_F(History_store_test, FileOfTheFirstVersionIsSummedUpByTheHourAtOpening) {
+    constexpr std::size_t Older = History_column_count - 1;  // the readings it had
     std::vector<History_row> rows = Week_with_gaps();
     QString values;
-    for (const History_row& r : rows) {
+    for (History_row& r : rows) {
+        r.value[Older] = std::nan("");
         if (r.station != "KPAQ") continue;
         values += QStringLiteral("%1('KPAQ', %2").arg(values.isEmpty() ? "" : ",").arg(r.obs_time);
-        for (double v : r.value) values += std::isnan(v) ? QStringLiteral(", NULL") : QStringLiteral(", %1").arg(v, 0, 'g', 17);
+        for (std::size_t c = 0; c < Older; ++c)
+            values += std::isnan(r.value[c]) ? QStringLiteral(", NULL") : QStringLiteral(", %1").arg(r.value[c], 0, 'g', 17);
         values += ')';
     }
     QString columns;
-    for (const History_column& c : History_columns) columns += QStringLiteral(", %1 REAL").arg(c.name);
+    for (std::size_t c = 0; c < Older; ++c) columns += QStringLiteral(", %1 REAL").arg(History_columns[c].name);
     Other_program(Path(), QStringLiteral("CREATE TABLE observations (station TEXT NOT NULL, obs_time INTEGER NOT NULL%1,"
                                          " PRIMARY KEY (station, obs_time)) WITHOUT ROWID;"
                                          "INSERT INTO observations VALUES %2;PRAGMA user_version=1")
@@ -339,6 +343,7 @@ TEST_F(History_store_test, FileOfTheFirstVersionIsSummedUpByTheHourAtOpening) {
     for (const History_row& r : rows)
         if (r.station == "KPAQ") kpaq.push_back(r);
     History_row later = Row("KPAQ", Now + 600, 40.0);
+    later.value[Older] = 0.25;
     kpaq.push_back(later);
 
     History_store store(Path());
@@ -352,7 +357,10 @@ TEST_F(History_store_test, FileOfTheFirstVersionIsSummedUpByTheHourAtOpening) {
         EXPECT_EQ(got[g].observations, want[g].observations);
         EXPECT_EQ(got[g].value[Hist_temperature].count, want[g].value[Hist_temperature].count);
         EXPECT_EQ(got[g].value[Hist_temperature].max, want[g].value[Hist_temperature].max);
+        EXPECT_EQ(got[g].value[Older].count, want[g].value[Older].count);
     }
+    EXPECT_EQ(got.back().value[Older].max, 0.25);
+    EXPECT_EQ(store.Rows("KPAQ", Now + 600, Now + 601).at(0).value[Older], 0.25);
     EXPECT_EQ(Other_program(Path(), "PRAGMA user_version").toInt(), 2);
 }
 

@@ -167,26 +167,51 @@ History_store::Result History_store::Open_file() {
     if (options_.max_page_count > 0 &&
         !q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(options_.max_page_count)))
         return Classify(q.lastError());
-    if (version != Schema_version) {
-        const Result r = Upgrade(db, version);
-        if (r != Result::Done) return r;
-    }
+    // Every opening checks the columns: a file made before a reading was
+    // added gains it.
+    const Result upgraded = Upgrade(db, version);
+    if (upgraded != Result::Done) return upgraded;
     insert_ = std::make_unique<QSqlQuery>(db);
     if (!insert_->prepare(Insert_statement())) return Classify(insert_->lastError());
     open_ = true;
     return Result::Done;
 }
 
-// Makes a new file's tables, or adds to a file of an earlier version what
-// this one has, in one transaction.
+// Adds to `table` the columns of readings added to History_columns since the
+// file was made (a reading added later is missing from its earlier rows);
+// `added` tells whether there were any.
+static bool Add_new_columns(QSqlQuery& q, const char* table, const QString& suffixes, bool& added) {
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table)))) return false;
+    QStringList have;
+    while (q.next()) have << q.value(1).toString();
+    for (const History_column& c : History_columns)
+        for (const QString& suffix : suffixes.split(QLatin1Char(' '))) {
+            const QString name = QLatin1String(c.name) + suffix;
+            const QString type = suffix == QLatin1String("_count") ? QStringLiteral("INTEGER NOT NULL DEFAULT 0")
+                                                                   : QStringLiteral("REAL");
+            if (have.contains(name)) continue;
+            if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(QLatin1String(table), name, type)))
+                return false;
+            added = true;
+        }
+    return true;
+}
+
+// Makes a new file's tables, or adds to a file of an earlier version or
+// made before a reading was added what this one has, in one transaction;
+// the hours trigger is made anew with the columns. Changes nothing in a file
+// that has it all.
 History_store::Result History_store::Upgrade(QSqlDatabase& db, int version) {
     QSqlQuery q(db);
     if (!db.transaction()) return Classify(db.lastError());
-    bool ok = true;
+    bool ok = true, added = version < Schema_version;
     if (version == 0) ok = q.exec(Create_table());
-    if (ok && version < 2)
-        ok = q.exec(Create_hours_table()) && q.exec(Create_hours_trigger()) && q.exec(Fill_hours_table());
-    if (ok) ok = q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Schema_version));
+    if (ok) ok = Add_new_columns(q, "observations", QString(), added);
+    if (ok && version < 2) ok = q.exec(Create_hours_table()) && q.exec(Fill_hours_table());
+    if (ok) ok = Add_new_columns(q, "hours", QStringLiteral("_min _max _sum _count"), added);
+    if (ok && added)
+        ok = q.exec(QStringLiteral("DROP TRIGGER IF EXISTS keep_hours")) && q.exec(Create_hours_trigger()) &&
+             q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Schema_version));
     if (!ok) {
         const Result r = Classify(q.lastError());
         db.rollback();
