@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/download_rules.h"
 #include "app/ui/views.h"
 #include "base/config.h"
 #include "base/data_dirs.h"
+#include "base/program_clock.h"
 #include "brand/ui/brand.h"
 #include "feed/parameters.h"
 #include "display/realtime_highlight.h"
@@ -31,6 +33,7 @@
 #include "display/ui/sun_moon_panel.h"
 #include "feed/location.h"
 #include "feed/records.h"
+#include "links/print_feed.h"
 #include "links/ui/links.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -594,6 +597,44 @@ TEST_F(Live_panel, AnAnswerWithoutConditionsLeavesTheStationRows) {
     EXPECT_EQ(No_rows, 2);
     EXPECT_EQ(MesoData[1].id, "KAAA");
     EXPECT_EQ(MesoData[2].id, "KBBB");
+}
+
+// A place name the feed writes in Windows-1252 reads as the same text as one
+// it writes in UTF-8: on the live panel, in the advisories address built from
+// it (percent-encoded UTF-8) and in "--print-feed"'s JSON.
+TEST_F(Live_panel, AFeedsPlaceNameReadsTheSameInAControlAnAddressAndJson) {
+    struct Case {
+        const char* city;     // the feed's bytes
+        const char* shown;    // UTF-8
+        const char* address;  // the city's part of the advisories address
+    };
+    const Case cases[] = {
+        {"Z\xFCrich", "Z\xC3\xBCrich", "/Z%C3%BCrich.html"},
+        {"Z\xC3\xBCrich", "Z\xC3\xBCrich", "/Z%C3%BCrich.html"},
+        {"S\xE3o Paulo", "S\xC3\xA3o Paulo", "/S%C3%A3o_Paulo.html"},
+        {"Bras\xEDlia", "Bras\xC3\xADlia", "/Bras%C3%ADlia.html"},
+    };
+    const QString path = QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt");
+    for (const Case& c : cases) {
+        Reset_records();
+        QFile feed(path);
+        ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+        feed.write(QByteArray("City:") + c.city + "\nState:ZH\nRADREGION:c\nMETAR:\n"
+                   "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
+        feed.close();
+
+        EXPECT_EQ(Process_metar_data(), 1) << c.shown;  // conditions read
+        EXPECT_EQ(GetCtrlVal(Panels.PanelLive, lp::Location).toString(),
+                  QString::fromUtf8(c.shown) + QStringLiteral(", ZH"));
+        const std::string address = Warning_address();
+        EXPECT_NE(address.find(std::string("/ZH") + c.address), std::string::npos) << address;
+
+        const Printed_feed printed = Print_feed(path.toStdString(), Program_now());
+        ASSERT_TRUE(printed.ok) << printed.error;
+        EXPECT_NE(printed.json.find(std::string("\"city\": \"") + c.shown + "\""),
+                  std::string::npos)
+            << printed.json;
+    }
 }
 
 // -- Web pages --------------------------------------------------------------
