@@ -72,8 +72,8 @@ BENCHMARK(BM_Rebuild200_NothingChanges)->Unit(benchmark::kMillisecond);
 
 // The rebuild and the repaint of the shown view that follows it.
 void BM_Rebuild200_AndPaint(benchmark::State& state) {
-    QWidget* panel = Panel_widget(PanelNet);
-    DisplayPanel(PanelNet);
+    QWidget* panel = Panel_widget(Panels.PanelNet);
+    DisplayPanel(Panels.PanelNet);
     int f = 0;
     for (auto _ : state) {
         Load_feed(f);
@@ -81,7 +81,7 @@ void BM_Rebuild200_AndPaint(benchmark::State& state) {
         Update_meso_table();
         panel->repaint();
     }
-    HidePanel(PanelNet);
+    HidePanel(Panels.PanelNet);
 }
 BENCHMARK(BM_Rebuild200_AndPaint)->Unit(benchmark::kMillisecond);
 
@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "menu.uir not found: build the program first or set NIMBREL_PROGRAM_DIR\n");
         return 1;
     }
-    PanelNet = LoadPanel(0, QStringLiteral("net"));
-    if (PanelNet < 1) return 1;
+    Panels.PanelNet = LoadPanel(0, QStringLiteral("net"));
+    if (Panels.PanelNet < 1) return 1;
     Make_feeds();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

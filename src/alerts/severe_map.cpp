@@ -27,5 +27,5 @@ const char* Severe_map_label(int value) {
 std::string Severe_map_address(int value) {
     if (value < 0 || value >= Severe_map_count) return {};
     const Severe_map& map = Severe_maps[value];
-    return Server_address(map.on_map_server ? Map_server : Feed_server, map.path);
+    return Server_address(map.on_map_server ? Config.Map_server : Config.Feed_server, map.path);
 }

@@ -68,7 +68,7 @@ std::string Warning_address() {
 }
 
 std::string Sponsor_address() {
-    return Feed_address("autoasp/tessaly/brandprefs.php?brand=" + Url_value(Sponsor_code.view()));
+    return Feed_address("autoasp/tessaly/brandprefs.php?brand=" + Url_value(Config.Sponsor_code.view()));
 }
 
 bool Marker_watch::Feed(std::string_view piece) {

@@ -31,24 +31,12 @@ struct Service_config {
     // The sponsor code from "sponsor.dat", sent with the home feed and the
     // brand request.
     Text<80> Sponsor_code;
+    // Time-out of every download, milliseconds: a request that receives
+    // nothing for this long ends. Tests may shorten it.
+    int Timeout = 10000;
 };
 
 extern Service_config Config;
-
-// Every field by its own name.
-inline std::string& Feed_server = Config.Feed_server;
-inline std::string& Map_server = Config.Map_server;
-inline std::string& Icon_server = Config.Icon_server;
-inline std::string& Radar_server = Config.Radar_server;
-inline std::string& Brand_store_server = Config.Brand_store_server;
-inline std::string& Brand_web_server = Config.Brand_web_server;
-inline std::string& Street_map_server = Config.Street_map_server;
-inline std::string& Weather_source = Config.Weather_source;
-inline std::string& Brand_site_name = Config.Brand_site_name;
-inline std::string& Service_site_name = Config.Service_site_name;
-inline std::string& Live_brand_site_name = Config.Live_brand_site_name;
-inline std::string& Live_service_site_name = Config.Live_service_site_name;
-inline Text<80>& Sponsor_code = Config.Sponsor_code;
 
 // Every configuration value, for the loader and for tests.
 const Config_entry* Config_entries(int* count);
@@ -64,6 +52,6 @@ void Point_servers_at(const std::string& base);
 // Base address + "/" + path, without doubling the slash.
 std::string Server_address(const std::string& base, const std::string& path);
 
-// An address on the feed server: Feed_server, "/", and the path, whose bytes
+// An address on the feed server: Config.Feed_server, "/", and the path, whose bytes
 // that cannot stand in a request line are percent-encoded.
 std::string Feed_address(const std::string& path);

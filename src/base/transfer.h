@@ -1,11 +1,7 @@
 #pragma once
-// What every download shares: its time-out, and which bytes of a received
-// piece go into a feed file.
+// What every download shares: which bytes of a received piece go into a feed
+// file. Their time-out is Config.Timeout (base/config.h).
 #include <string_view>
-
-// Time-out of every download, milliseconds: a request that receives nothing
-// for this long ends. Tests may shorten it.
-extern int Timeout;
 
 // The part of a received piece that is written: its bytes up to the first NUL
 // (all of it when it holds none). Feed files are text.

@@ -42,7 +42,7 @@ void Show_local_location() {
 }
 
 void Get_metar_string() {
-    const std::string client = Url_value(Sponsor_code.view());
+    const std::string client = Url_value(Config.Sponsor_code.view());
     std::string path;
     if (!Zip.empty()) {
         path = "auto/tessaly/" + Url_value(Zip.view()) +

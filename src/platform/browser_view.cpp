@@ -21,6 +21,7 @@
 #include <QTextDocument>
 
 #include "base/picture_format.h"
+#include "base/config.h"
 #include "base/transfer.h"
 #include "base/web_address.h"
 
@@ -53,7 +54,7 @@ QNetworkRequest Web_request(const QUrl& url) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
-    request.setTransferTimeout(Timeout);
+    request.setTransferTimeout(Config.Timeout);
     return request;
 }
 

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "base/config.h"
 #include "base/transfer.h"
 #include "base/web_address.h"
 
@@ -45,7 +46,7 @@ bool Whole_answer(QNetworkReply::NetworkError error) {
 QNetworkRequest Feed_request(const QUrl& url) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("nimbrel"));
-    request.setTransferTimeout(Timeout);
+    request.setTransferTimeout(Config.Timeout);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);

@@ -3,7 +3,7 @@
 // main thread's event loop.
 //
 // A download asks for the address with the agent "nimbrel", no cache and the
-// time-out `Timeout` (milliseconds without any data). The body is received,
+// time-out `Config.Timeout` (milliseconds without any data). The body is received,
 // each piece up to its first NUL byte, into a temporary file beside the real
 // one, which replaces the real file (by a rename, so a reader sees the old
 // file or the new one) only once the whole answer has arrived;

@@ -13,7 +13,7 @@ namespace {
 
 QWidget* Owner() {
     if (QWidget* active = QApplication::activeWindow()) return active;
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     return main && main->isVisible() ? main : nullptr;
 }
 

@@ -51,9 +51,9 @@ TEST(Warning_tray_request, FollowsLevelChangesAndTheWindow) {
 namespace {
 
 TEST(Severe_map_address, EachChoiceOnItsServer) {
-    const std::string feed = Feed_server, map = Map_server;
-    Feed_server = "http://feed.test";
-    Map_server = "https://maps.test/";
+    const std::string feed = Config.Feed_server, map = Config.Map_server;
+    Config.Feed_server = "http://feed.test";
+    Config.Map_server = "https://maps.test/";
     EXPECT_EQ(Severe_map_address(0), "http://feed.test/data/severe/current_severe_nostatefarm.gif");
     EXPECT_EQ(Severe_map_address(1), "https://maps.test/data/severe/today_severeforecast.gif");
     EXPECT_EQ(Severe_map_address(2), "https://maps.test/data/severe/tomorrow_severeforecast.gif");
@@ -61,8 +61,8 @@ TEST(Severe_map_address, EachChoiceOnItsServer) {
     EXPECT_EQ(Severe_map_address(4), "https://maps.test/data/images/tropical.gif");
     EXPECT_EQ(Severe_map_address(-1), "");
     EXPECT_EQ(Severe_map_address(5), "");
-    Feed_server = feed;
-    Map_server = map;
+    Config.Feed_server = feed;
+    Config.Map_server = map;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ class Download_rules : public testing::Test {
 protected:
     void SetUp() override {
         Reset_records();
-        Feed_server = "http://feed.test";
-        Sponsor_code = "tessaly";
+        Config.Feed_server = "http://feed.test";
+        Config.Sponsor_code = "tessaly";
         Dirs.Directory_data = "/data/nimbrel/data";
     }
 };
@@ -84,10 +84,10 @@ TEST_F(Download_rules, AdvisoryAddressFollowsTheFirstLocationFormThatIsSet) {
 
 TEST_F(Download_rules, BrandAndVersionAddresses) {
     EXPECT_EQ(Sponsor_address(), "http://feed.test/autoasp/tessaly/brandprefs.php?brand=tessaly");
-    Sponsor_code = "big sky\r\n";
+    Config.Sponsor_code = "big sky\r\n";
     EXPECT_EQ(Sponsor_address(),
               "http://feed.test/autoasp/tessaly/brandprefs.php?brand=big%20sky%0D%0A");
-    Sponsor_code = "x&brand=evil#";
+    Config.Sponsor_code = "x&brand=evil#";
     EXPECT_EQ(Sponsor_address(),
               "http://feed.test/autoasp/tessaly/brandprefs.php?brand=x%26brand%3Devil%23");
     EXPECT_EQ(Default_update_address(), "http://feed.test/autoasp/downloads/upgrade.html");

@@ -52,8 +52,10 @@ TEST(Live_gateway_rules, RestartPausesGrowToAMinute) {
 TEST(Live_gateway_rules, TheServersFollowTheGateway) {
     const Service_config saved = Config;
     Point_servers_at(Gateway_base(40123));
-    for (const std::string* server : {&Feed_server, &Map_server, &Icon_server, &Radar_server,
-                                      &Brand_store_server, &Brand_web_server, &Street_map_server})
+    for (const std::string* server : {&Config.Feed_server, &Config.Map_server, &Config.Icon_server,
+                                      &Config.Radar_server,
+                                      &Config.Brand_store_server, &Config.Brand_web_server,
+                                      &Config.Street_map_server})
         EXPECT_EQ(*server, "http://127.0.0.1:40123");
     Config = saved;
 

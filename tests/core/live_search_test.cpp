@@ -89,8 +89,8 @@ class Live_search_answers : public Metar_test {
 protected:
     void SetUp() override {
         Metar_test::SetUp();
-        Feed_server = "http://127.0.0.1:8470";
-        Sponsor_code = "";
+        Config.Feed_server = "http://127.0.0.1:8470";
+        Config.Sponsor_code = "";
     }
 
     // The list window's entries of a list answer.
@@ -116,7 +116,7 @@ protected:
     }
 
     static std::string Path_of(const std::string& address) {
-        const std::string prefix = Feed_server + "/";
+        const std::string prefix = Config.Feed_server + "/";
         std::string path = address.substr(prefix.size());
         return path.substr(0, path.find('?'));
     }

@@ -10,8 +10,8 @@ class Location : public testing::Test {
 protected:
     void SetUp() override {
         Reset_records();
-        Feed_server = "http://feed.test";
-        Sponsor_code = "tessaly";
+        Config.Feed_server = "http://feed.test";
+        Config.Sponsor_code = "tessaly";
         Home.Metar_str = "previous";
     }
 };

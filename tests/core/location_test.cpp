@@ -69,7 +69,7 @@ TEST_F(Location, EveryValueIsPercentEncodedOnItsOwn) {
         City = c.city;
         State = c.state;
         International = c.international;
-        Sponsor_code = c.sponsor;
+        Config.Sponsor_code = c.sponsor;
         Get_metar_string();
         std::string expected = std::string("http://feed.test/") + c.address;
         expected.replace(expected.find('*'), 1, rest);

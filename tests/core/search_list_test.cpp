@@ -52,8 +52,8 @@ class Search_list : public testing::Test {
 protected:
     void SetUp() override {
         Reset_records();
-        Feed_server = "http://feed.test";
-        Sponsor_code = "tessaly";
+        Config.Feed_server = "http://feed.test";
+        Config.Sponsor_code = "tessaly";
         Home.Metar_str = "previous";
     }
     List_choice Choose(const char* list, int index) {

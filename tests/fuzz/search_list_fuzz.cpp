@@ -37,8 +37,8 @@ struct Place {
 
 void Start_state() {
     Reset_records();
-    Feed_server = std::string(Server);
-    Sponsor_code = "tessaly";
+    Config.Feed_server = std::string(Server);
+    Config.Sponsor_code = "tessaly";
     Home.Metar_str = Previous;
 }
 

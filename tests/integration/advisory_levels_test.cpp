@@ -65,7 +65,7 @@ protected:
         ASSERT_EQ(Startup(QStringLiteral(NIMBREL_PROGRAM_DIR), data_.path()), 0);
         started_ = true;
         Install_alert_outputs(&outputs_);
-        SetCtrlVal(PanelSettings, settings_panel::Zip, "89442");
+        SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "89442");
         ASSERT_EQ(Close_settings(), 0);
         ASSERT_TRUE(Advisories_done()) << "the first advisories never came";
     }
@@ -94,7 +94,8 @@ protected:
     }
 
     static std::string Icon() {
-        auto* label = qobject_cast<QLabel*>(Ctrl(PanelStatus, status_strip::Warning_picture));
+        auto* label = qobject_cast<QLabel*>(Ctrl(Panels.PanelStatus,
+                                                 status_strip::Warning_picture));
         return label ? label->property("icon_file").toString().toStdString() : "";
     }
     // Shows `view` and, when NIMBREL_SHOT_DIR is set, keeps a picture of the
@@ -105,9 +106,10 @@ protected:
         const QString dir = qEnvironmentVariable("NIMBREL_SHOT_DIR");
         if (dir.isEmpty()) return;
         QApplication::processEvents();
-        EXPECT_TRUE(Panel_widget(PanelMenu)->grab().save(QDir(dir).filePath(file))) << file;
+        EXPECT_TRUE(Panel_widget(Panels.PanelMenu)->grab().save(QDir(dir).filePath(file))) << file;
     }
-    static std::string Text() { return GetCtrlString(PanelStatus, status_strip::Warning_text); }
+    static std::string Text() { return GetCtrlString(Panels.PanelStatus,
+                                                     status_strip::Warning_text); }
 
     nimbrel_service::WeatherService service_;
     QTemporaryDir data_;
@@ -128,7 +130,7 @@ TEST_F(Advisory_levels, StatusFollowsTheServiceFromNoneToWarningAndBack) {
     EXPECT_EQ(Alerts.Warning_flag, 4);
     EXPECT_EQ(Text(), "Tornado Warning,...,...");
     EXPECT_EQ(Icon(), "alert_red.ico");
-    EXPECT_NE(GetCtrlString(PanelWarning, warning_panel::Text).find("TAKE COVER NOW!"),
+    EXPECT_NE(GetCtrlString(Panels.PanelWarning, warning_panel::Text).find("TAKE COVER NOW!"),
               std::string::npos);
     Save_view_picture(View_warning, "advisory_view.png");
     Save_view_picture(View_alarm, "alarm_panel.png");

@@ -60,12 +60,12 @@ protected:
         Make_data_dirs(data_.path().toStdString());
         Reset_records();
         popups_ = std::make_unique<Recording_popups>();
-        Feed_server = service_->base_url();
-        Sponsor_code = "tessaly";
+        Config.Feed_server = service_->base_url();
+        Config.Sponsor_code = "tessaly";
         Process_warning_flag = 0;
         Sponsor_update_flag = 0;
         for (auto& url : Fav_url) url.clear();
-        Timeout = 1500;  // the stall fault lasts 3000 ms
+        Config.Timeout = 1500;  // the stall fault lasts 3000 ms
         Home.Local_zip = "85377";
         Zip = "85377";
         Home_flag = 1;
@@ -75,7 +75,7 @@ protected:
     void TearDown() override {
         Abort_feed_downloads();
         if (service_) service_->stop();
-        Timeout = 10000;
+        Config.Timeout = 10000;
         popups_.reset();
     }
 

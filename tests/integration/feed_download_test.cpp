@@ -81,7 +81,7 @@ TEST_F(Feed_download_test, SearchAddressWhileASearchIsMarkedAndTheNewPlaceMarkCl
 // While a feed's download is under way, more requests for it only set its
 // busy flag; once its completion has run, the next request fetches again.
 TEST_F(Feed_download_test, OneRequestPerFeedAtATime) {
-    Fav_url[3] = Feed_server + "/auto/tessaly/85377?METAR=1&STATION=KCMZ";
+    Fav_url[3] = Config.Feed_server + "/auto/tessaly/85377?METAR=1&STATION=KCMZ";
     const std::string version =
         service_test::raw_get(service_->port(), "/autoasp/downloads/upgrade.html").body;
     service_->clear_requests();
@@ -181,7 +181,7 @@ TEST_F(Feed_download_test, FaultModesLeaveThePreviousFileAndRecordsWhereNoCondit
 TEST_F(Feed_download_test, NoServerLeavesTheFileAndStillCompletes) {
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    Feed_server = "http://127.0.0.1:" + std::to_string(closed.serverPort());
+    Config.Feed_server = "http://127.0.0.1:" + std::to_string(closed.serverPort());
     closed.close();
     Get_metar_string();
     Write_file(Data_file("metar.txt"), "kept from before\n");
@@ -195,7 +195,7 @@ TEST_F(Feed_download_test, NoServerLeavesTheFileAndStillCompletes) {
 // after no answer. A favourite's file is removed before its request, so no
 // answer leaves none.
 TEST_F(Feed_download_test, OtherFeedsWriteTheirFilesAndCountTheirBytes) {
-    Fav_url[1] = Feed_server + "/auto/tessaly/85377?PWS=1&PWSSTATION=KAZCOPPE1";
+    Fav_url[1] = Config.Feed_server + "/auto/tessaly/85377?PWS=1&PWSSTATION=KAZCOPPE1";
     struct Feed {
         const char* name;
         std::function<void()> request;
@@ -316,7 +316,7 @@ TEST_F(Feed_download_test, VersionFileFromTheServiceAndNothingWhileSponsorCodeIs
     Run_until([this] { return !Read_file(Data_file("upgrade.txt")).empty(); }, 2000);
     EXPECT_EQ(Read_file(Data_file("upgrade.txt")).rfind("Nimbrel,", 0), 0u);
 
-    Sponsor_code = "";
+    Config.Sponsor_code = "";
     Get_sponsor_code();
     Run_for(300);
     EXPECT_EQ(service_->count_requests("brandprefs"), 0);

@@ -79,9 +79,9 @@ protected:
         started_ = true;
         Install_alert_outputs(&outputs_);
         // Port Alder, WA, whose recorded alerts hold a tornado warning.
-        SetCtrlVal(PanelSettings, settings_panel::City, "Port Alder");
-        SetCtrlVal(PanelSettings, settings_panel::State, "WA");
-        SetCtrlVal(PanelSettings, settings_panel::Zip, "");
+        SetCtrlVal(Panels.PanelSettings, settings_panel::City, "Port Alder");
+        SetCtrlVal(Panels.PanelSettings, settings_panel::State, "WA");
+        SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "");
         ASSERT_EQ(Close_settings(), 0);
     }
 
@@ -108,10 +108,12 @@ protected:
     }
 
     static std::string Icon() {
-        auto* label = qobject_cast<QLabel*>(Ctrl(PanelStatus, status_strip::Warning_picture));
+        auto* label = qobject_cast<QLabel*>(Ctrl(Panels.PanelStatus,
+                                                 status_strip::Warning_picture));
         return label ? label->property("icon_file").toString().toStdString() : "";
     }
-    static std::string Text() { return GetCtrlString(PanelStatus, status_strip::Warning_text); }
+    static std::string Text() { return GetCtrlString(Panels.PanelStatus,
+                                                     status_strip::Warning_text); }
 
     // The recorded sources on the test's clock: their report and advisory
     // times move with it.
@@ -134,7 +136,7 @@ TEST_F(Live_advisories, ATornadoWarningIsRedAndNotifiedOnce) {
     // The tornado warning, the flood watch and the special weather statement
     // in force; the wind advisory has ended.
     EXPECT_EQ(Text(), "Tornado Warning,...,...");
-    const std::string shown = GetCtrlString(PanelWarning, warning_panel::Text);
+    const std::string shown = GetCtrlString(Panels.PanelWarning, warning_panel::Text);
     EXPECT_NE(shown.find("Warning Description: Tornado Warning"), std::string::npos) << shown;
     EXPECT_NE(shown.find("TAKE COVER NOW!"), std::string::npos);
     EXPECT_EQ(shown.find("Wind Advisory"), std::string::npos);
@@ -179,9 +181,9 @@ TEST_F(Live_advisories, EveryFaultOfTheSourceKeepsTheWarningShown) {
 // request for them.
 TEST_F(Live_advisories, APlaceAbroadHasNone) {
     ASSERT_EQ(Settings_menu_callback(), 0);
-    SetCtrlVal(PanelSettings, settings_panel::City, "");
-    SetCtrlVal(PanelSettings, settings_panel::State, "");
-    SetCtrlVal(PanelSettings, settings_panel::International, "Alderwick_Cross-GB");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::City, "");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::State, "");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::International, "Alderwick_Cross-GB");
     ASSERT_EQ(Close_settings(), 0);
     const int asked = upstream_.requests("alerts");
     ASSERT_TRUE(Advisories_done());

@@ -63,8 +63,8 @@ protected:
         started_ = true;
 
         // A first run: the settings panel asks for home, Alder Creek by ZIP.
-        ASSERT_GT(PanelSettings, 0);
-        SetCtrlVal(PanelSettings, settings_panel::Zip, "89442");
+        ASSERT_GT(Panels.PanelSettings, 0);
+        SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "89442");
         ASSERT_EQ(Close_settings(), 0);
         ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 6; })) << "home never came";
         popups_->shown.clear();
@@ -139,10 +139,11 @@ TEST_F(Search_outcomes, OnePlaceIsLookedUpThenShownFromItsOwnAddress) {
 TEST_F(Search_outcomes, ListThenChoiceShowsTheChosenPlace) {
     Search("alder");
     ASSERT_TRUE(Drive([] { return Search_list_open(); }));
-    ASSERT_EQ(GetNumListItems(PanelList, list_panel::Places), 3);
-    EXPECT_EQ(GetLabelFromIndex(PanelList, list_panel::Places, 2).substr(0, 15), "Alderwick Cross");
+    ASSERT_EQ(GetNumListItems(Panels.PanelList, list_panel::Places), 3);
+    EXPECT_EQ(GetLabelFromIndex(Panels.PanelList, list_panel::Places, 2).substr(0, 15),
+              "Alderwick Cross");
 
-    SetCtrlIndex(PanelList, list_panel::Places, 2);
+    SetCtrlIndex(Panels.PanelList, list_panel::Places, 2);
     Close_list();
     ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 9; }));
     EXPECT_TRUE(Requested("auto/tessaly/global/stations/03657.html?METAR=1&PWS=1&5DayFct=1"));
@@ -192,14 +193,14 @@ TEST_F(Search_outcomes, BackHomeButtonFetchesTheHomeFeedAfterASearch) {
     ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 31; }));
     service_.clear_requests();
 
-    QMetaObject::invokeMethod(Ctrl(PanelLive, live_panel::Back_home), "click");
+    QMetaObject::invokeMethod(Ctrl(Panels.PanelLive, live_panel::Back_home), "click");
     ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 6; }));
     EXPECT_TRUE(Requested("auto/tessaly/89442?"));
     Expect_home();
 }
 
 TEST_F(Search_outcomes, SearchBoxOnTheToolbarStartsASearch) {
-    auto* box = qobject_cast<QLineEdit*>(Ctrl(PanelMenu, menu_panel::Search_box));
+    auto* box = qobject_cast<QLineEdit*>(Ctrl(Panels.PanelMenu, menu_panel::Search_box));
     ASSERT_NE(box, nullptr);
     box->setText(QStringLiteral("Port Alder, WA"));
     Q_EMIT box->returnPressed();
@@ -229,7 +230,7 @@ TEST_F(Search_outcomes, SearchTextsReachTheServiceEncoded) {
         {QString::fromUtf8("\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1"),
          "%CE%91%CE%B8%CE%AE%CE%BD%CE%B1"},
     };
-    auto* box = qobject_cast<QLineEdit*>(Ctrl(PanelMenu, menu_panel::Search_box));
+    auto* box = qobject_cast<QLineEdit*>(Ctrl(Panels.PanelMenu, menu_panel::Search_box));
     ASSERT_NE(box, nullptr);
     const std::string search_path = "/cgi-bin/findweather/getForecast?brand=tessaly&query=";
     for (const Case& c : cases) {

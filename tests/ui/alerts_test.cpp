@@ -65,9 +65,9 @@ protected:
         Process_warning_flag = has_types;
         Update_warning_data();
     }
-    static std::string Status(const char* name) { return GetCtrlString(PanelStatus, name); }
+    static std::string Status(const char* name) { return GetCtrlString(Panels.PanelStatus, name); }
     static std::string Icon(const char* name) {
-        auto* label = qobject_cast<QLabel*>(Ctrl(PanelStatus, name));
+        auto* label = qobject_cast<QLabel*>(Ctrl(Panels.PanelStatus, name));
         return label ? label->property("icon_file").toString().toStdString() : "";
     }
     // What assistive technology hears of a control: its name, then its description.
@@ -78,7 +78,7 @@ protected:
             .toStdString();
     }
     static void Set(const std::string& name, const QVariant& v) {
-        SetCtrlVal(PanelAlarm, name.c_str(), v);
+        SetCtrlVal(Panels.PanelAlarm, name.c_str(), v);
     }
     Recording_outputs out_;
 };
@@ -93,7 +93,7 @@ TEST_F(Alerts_ui, AdvisoryLevelShowsInTheStatusStripAndNotifiesOncePerRise) {
     EXPECT_EQ(Alerts.Warning_flag, 4);
     EXPECT_EQ(Status(status_strip::Warning_text), "Dense Fog Advisory,...");
     EXPECT_EQ(Icon(status_strip::Warning_picture), "alert_red.ico");
-    EXPECT_EQ(GetCtrlString(PanelWarning, warning_panel::Text),
+    EXPECT_EQ(GetCtrlString(Panels.PanelWarning, warning_panel::Text),
               "Warning Message:\nWarning Description: Dense Fog\nTake cover now.");
     Answer(Tornado_and_fog, 1);  // the same level again
     EXPECT_EQ(out_.notes, std::vector<std::string>{"Weather advisory: Dense Fog Advisory,..."});
@@ -101,7 +101,7 @@ TEST_F(Alerts_ui, AdvisoryLevelShowsInTheStatusStripAndNotifiesOncePerRise) {
     Answer("<p>No advisories</p>\n", 0);
     EXPECT_EQ(Alerts.Warning_flag, 0);
     EXPECT_EQ(Status(status_strip::Warning_text), "No Advisories");
-    EXPECT_EQ(GetCtrlString(PanelWarning, warning_panel::Text), "No Advisories");
+    EXPECT_EQ(GetCtrlString(Panels.PanelWarning, warning_panel::Text), "No Advisories");
     EXPECT_EQ(Icon(status_strip::Warning_picture), "alert_gray.ico");
     EXPECT_EQ(out_.notes.size(), 1u);
 
@@ -111,7 +111,7 @@ TEST_F(Alerts_ui, AdvisoryLevelShowsInTheStatusStripAndNotifiesOncePerRise) {
 }
 
 TEST_F(Alerts_ui, TrayRequestFollowsLevelChangesWithTheWindowHiddenOrShown) {
-    HidePanel(PanelMenu);
+    HidePanel(Panels.PanelMenu);
     Answer("WarningType:TOW\n", 1);
     EXPECT_EQ(Icon(status_strip::Warning_picture), "alert_amber.ico");
     EXPECT_EQ(Tray_data.Tray_flag, 1);
@@ -121,7 +121,7 @@ TEST_F(Alerts_ui, TrayRequestFollowsLevelChangesWithTheWindowHiddenOrShown) {
     Tray_data.Tray_flag = 1;
     Answer("", 0);
     EXPECT_EQ(Tray_data.Tray_flag, 0);
-    DisplayPanel(PanelMenu);
+    DisplayPanel(Panels.PanelMenu);
     Answer("WarningType:TOR\n", 1);
     EXPECT_EQ(Tray_data.Tray_flag, 0);
 }
@@ -159,15 +159,15 @@ TEST_F(Alerts_ui, AlarmPanelFiresListsAndStartsOncePerSlot) {
     Set(Slot_ctrl(ap::Parameter, 3), Param_wind_speed);
     Set(Slot_ctrl(ap::Max, 3), 100.0);
     Get_alarm_settings();
-    EXPECT_EQ(GetCtrlString(PanelAlarm, Slot_ctrl(ap::File, 3).c_str()),
+    EXPECT_EQ(GetCtrlString(Panels.PanelAlarm, Slot_ctrl(ap::File, 3).c_str()),
               Join_path(Join_path(Dirs.Directory_name.str(), "sounds"), "chirp.wav"));
 
     Alarm_update();
     EXPECT_EQ(Alerts.Alarm_flag, 1);
     EXPECT_EQ(Status(status_strip::Alarm_text), "Alarms: Temperature");
     EXPECT_EQ(Icon(status_strip::Alarm_picture), "alert_red.ico");
-    EXPECT_TRUE(Ctrl(PanelAlarm, Slot_ctrl(ap::Led, 2).c_str())->property("lit").toBool());
-    EXPECT_FALSE(Ctrl(PanelAlarm, Slot_ctrl(ap::Led, 3).c_str())->property("lit").toBool());
+    EXPECT_TRUE(Ctrl(Panels.PanelAlarm, Slot_ctrl(ap::Led, 2).c_str())->property("lit").toBool());
+    EXPECT_FALSE(Ctrl(Panels.PanelAlarm, Slot_ctrl(ap::Led, 3).c_str())->property("lit").toBool());
     EXPECT_EQ(out_.starts, std::vector<std::string>{"/usr/bin/alarm \"x\""});
     EXPECT_EQ(Tray_data.Tray_flag, 1);
     Tray_data.Tray_flag = 0;
@@ -186,12 +186,13 @@ TEST_F(Alerts_ui, AlarmPanelFiresListsAndStartsOncePerSlot) {
 
 // The pictures' colours in words, following the advisories and alarms.
 TEST_F(Alerts_ui, StatusPicturesAndLampsSayTheirStateInWords) {
-    EXPECT_EQ(Said(PanelStatus, status_strip::Warning_picture), "Advisories | No advisories");
-    EXPECT_EQ(Said(PanelStatus, status_strip::Alarm_picture), "Alarms | No alarms");
-    EXPECT_EQ(Said(PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 quiet");
+    EXPECT_EQ(Said(Panels.PanelStatus, status_strip::Warning_picture),
+              "Advisories | No advisories");
+    EXPECT_EQ(Said(Panels.PanelStatus, status_strip::Alarm_picture), "Alarms | No alarms");
+    EXPECT_EQ(Said(Panels.PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 quiet");
 
     Answer("WarningType:TOR\n", 1);
-    EXPECT_EQ(Said(PanelStatus, status_strip::Warning_picture),
+    EXPECT_EQ(Said(Panels.PanelStatus, status_strip::Warning_picture),
               "Advisories | Advisory: Tornado Warning");
     No_rows = 1;
     MesoData[1].temp = MesoData[1].temp_f = 120.0f;  // above the range: fires
@@ -200,24 +201,26 @@ TEST_F(Alerts_ui, StatusPicturesAndLampsSayTheirStateInWords) {
     Set(Slot_ctrl(ap::Max, 2), 100.0);
     Get_alarm_settings();
     Alarm_update();
-    EXPECT_EQ(Said(PanelStatus, status_strip::Alarm_picture), "Alarms | Alarms: Temperature");
-    EXPECT_EQ(Said(PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 firing");
+    EXPECT_EQ(Said(Panels.PanelStatus, status_strip::Alarm_picture),
+              "Alarms | Alarms: Temperature");
+    EXPECT_EQ(Said(Panels.PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 firing");
 
     Answer("", 0);
     Set(Slot_ctrl(ap::Parameter, 2), 0);
     Get_alarm_settings();
     Alarm_update();
-    EXPECT_EQ(Said(PanelStatus, status_strip::Warning_picture), "Advisories | No advisories");
-    EXPECT_EQ(Said(PanelStatus, status_strip::Alarm_picture), "Alarms | No alarms");
-    EXPECT_EQ(Said(PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 quiet");
+    EXPECT_EQ(Said(Panels.PanelStatus, status_strip::Warning_picture),
+              "Advisories | No advisories");
+    EXPECT_EQ(Said(Panels.PanelStatus, status_strip::Alarm_picture), "Alarms | No alarms");
+    EXPECT_EQ(Said(Panels.PanelAlarm, Slot_ctrl(ap::Led, 2)), "Alarm 2 | Alarm 2 quiet");
 }
 
 TEST_F(Alerts_ui, TestButtonPlaysTheFieldAsWritten) {
     Set(Slot_ctrl(ap::Advisory_file, 1), "/home/me/Bell.WAV");
-    qobject_cast<QAbstractButton*>(Ctrl(PanelAlarm, Slot_ctrl(ap::Advisory_test, 1).c_str()))
+    qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelAlarm, Slot_ctrl(ap::Advisory_test, 1).c_str()))
         ->click();
     EXPECT_EQ(out_.plays, std::vector<std::string>{"/home/me/Bell.WAV"});
-    EXPECT_EQ(GetCtrlString(PanelAlarm, Slot_ctrl(ap::Advisory_file, 1).c_str()),
+    EXPECT_EQ(GetCtrlString(Panels.PanelAlarm, Slot_ctrl(ap::Advisory_file, 1).c_str()),
               "/home/me/Bell.WAV");
 }
 
@@ -228,14 +231,14 @@ TEST_F(Alerts_ui, StatusPicturesOpenTheirViews) {
     } cases[] = {{status_strip::Warning_picture, View_warning},
                  {status_strip::Alarm_picture, View_alarm}};
     for (const auto& c : cases) {
-        QWidget* picture = Ctrl(PanelStatus, c.picture);
+        QWidget* picture = Ctrl(Panels.PanelStatus, c.picture);
         ASSERT_NE(picture, nullptr);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4),
                             picture->mapToGlobal(QPointF(4, 4)), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QApplication::sendEvent(picture, &release);
         EXPECT_EQ(Shell_data.Menu, c.view) << c.picture;
-        EXPECT_TRUE(Panel_visible(c.view == View_warning ? PanelWarning : PanelAlarm)) << c.picture;
+        EXPECT_TRUE(Panel_visible(c.view == View_warning ? Panels.PanelWarning : Panels.PanelAlarm)) << c.picture;
     }
 }
 
@@ -252,7 +255,8 @@ TEST_F(Alerts_ui, AdvisorySoundSettingsEvaluateTheAlarms) {
     Get_alarm_settings();  // read, not evaluated
     ASSERT_EQ(Alerts.Alarm_flag, 0);
 
-    auto* sound_on = qobject_cast<QAbstractButton*>(Ctrl(PanelAlarm, Slot_ctrl(ap::Advisory_on, 3).c_str()));
+    auto* sound_on = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelAlarm,
+                                                         Slot_ctrl(ap::Advisory_on, 3).c_str()));
     ASSERT_NE(sound_on, nullptr);
     sound_on->click();
     EXPECT_EQ(Alerts.Alarm_flag, 1);
@@ -260,7 +264,8 @@ TEST_F(Alerts_ui, AdvisorySoundSettingsEvaluateTheAlarms) {
 
     Set(Slot_ctrl(ap::Parameter, 2), 0);
     Get_alarm_settings();
-    auto* file = qobject_cast<QLineEdit*>(Ctrl(PanelAlarm, Slot_ctrl(ap::Advisory_file, 3).c_str()));
+    auto* file = qobject_cast<QLineEdit*>(Ctrl(Panels.PanelAlarm, Slot_ctrl(ap::Advisory_file,
+                                                                            3).c_str()));
     ASSERT_NE(file, nullptr);
     emit file->editingFinished();
     EXPECT_EQ(Alerts.Alarm_flag, 0);

@@ -40,14 +40,14 @@ protected:
         Dirs.Directory_data = QDir(data_->path()).filePath("data").toStdString();
     }
     void TearDown() override {
-        PanelBalloon = DiscardPanel(PanelBalloon);
-        PanelLive = DiscardPanel(PanelLive);
+        Panels.PanelBalloon = DiscardPanel(Panels.PanelBalloon);
+        Panels.PanelLive = DiscardPanel(Panels.PanelLive);
         Reset_alert_state();
         Reset_records();
     }
-    static QWidget* Window() { return Panel_widget(PanelBalloon); }
+    static QWidget* Window() { return Panel_widget(Panels.PanelBalloon); }
     static QPoint Body() { return Window()->geometry().topLeft(); }
-    static std::string Shown(const char* name) { return GetCtrlString(PanelBalloon, name); }
+    static std::string Shown(const char* name) { return GetCtrlString(Panels.PanelBalloon, name); }
 
     std::unique_ptr<QTemporaryDir> data_;
 };
@@ -59,7 +59,7 @@ TEST_F(Balloon, ShowsTheLiveStationTheAdvisoryAndTheAlarmsWhileLoaded) {
     EXPECT_EQ(Shown(balloon::Advisory), "Heat Advisory");  // the texts in force at opening
     EXPECT_EQ(Shown(balloon::Alarm), "Alarms: Temperature");
 
-    PanelLive = LoadPanel(0, QStringLiteral("live"));
+    Panels.PanelLive = LoadPanel(0, QStringLiteral("live"));
     City = "Copper Mesa";
     State = "AZ";
     Cconds = "Haze";
@@ -78,8 +78,8 @@ TEST_F(Balloon, ShowsTheLiveStationTheAdvisoryAndTheAlarmsWhileLoaded) {
     Update_live_display();
     EXPECT_EQ(Shown(balloon::Location), "Copper Mesa, AZ...Haze");
     EXPECT_EQ(Shown(balloon::Time), "03:04:05 PM");
-    EXPECT_EQ(Shown(balloon::Temperature), GetCtrlString(PanelLive, "temperature"));
-    EXPECT_EQ(Shown(balloon::Barometer), GetCtrlString(PanelLive, "barometer"));
+    EXPECT_EQ(Shown(balloon::Temperature), GetCtrlString(Panels.PanelLive, "temperature"));
+    EXPECT_EQ(Shown(balloon::Barometer), GetCtrlString(Panels.PanelLive, "barometer"));
     EXPECT_EQ(Shown(balloon::Wind), std::string("Winds from the SSW @ ") +
                                         Format_value(Param_wind_speed, 15.0f) +
                                         Unit_label(Param_wind_speed));
@@ -90,37 +90,37 @@ TEST_F(Balloon, ShowsTheLiveStationTheAdvisoryAndTheAlarmsWhileLoaded) {
 
 TEST_F(Balloon, AClickGivesATitleBarAndLeavingTakesItAwayWithTheBodyInPlace) {
     Apply_balloon_options(1, 0);
-    ASSERT_GT(PanelBalloon, 0);
+    ASSERT_GT(Panels.PanelBalloon, 0);
     ASSERT_TRUE(Window()->isVisible());
     EXPECT_FALSE(Balloon_title_bar_shown());
     Window()->move(300, 200);
     const QPoint body = Body();
 
-    Balloon_callback(PanelBalloon, Balloon_left_click);
+    Balloon_callback(Panels.PanelBalloon, Balloon_left_click);
     EXPECT_TRUE(Balloon_title_bar_shown());
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(Body(), body);
-    Balloon_callback(PanelBalloon, Balloon_left_click);  // a second click changes nothing
+    Balloon_callback(Panels.PanelBalloon, Balloon_left_click);  // a second click changes nothing
     EXPECT_TRUE(Balloon_title_bar_shown());
 
-    Balloon_callback(PanelBalloon, Balloon_lost_focus);
+    Balloon_callback(Panels.PanelBalloon, Balloon_lost_focus);
     EXPECT_FALSE(Balloon_title_bar_shown());
     EXPECT_EQ(Body(), body);
-    EXPECT_EQ(GetCtrlInt(PanelBalloon, balloon::Top), body.y());  // saved on leaving
-    EXPECT_EQ(GetCtrlInt(PanelBalloon, balloon::Left), body.x());
+    EXPECT_EQ(GetCtrlInt(Panels.PanelBalloon, balloon::Top), body.y());  // saved on leaving
+    EXPECT_EQ(GetCtrlInt(Panels.PanelBalloon, balloon::Left), body.x());
 }
 
 TEST_F(Balloon, PositionSurvivesClosingSwitchingOffAndARestart) {
     Recall_balloon_panel();
     const QPoint form_position = Body();  // never saved: the form's own place
-    PanelBalloon = DiscardPanel(PanelBalloon);
+    Panels.PanelBalloon = DiscardPanel(Panels.PanelBalloon);
     Recall_balloon_panel();
     EXPECT_EQ(Body(), form_position);
 
     Window()->move(420, 310);
     const QPoint moved = Body();
     Window()->close();  // its close box: saved, then discarded
-    EXPECT_TRUE(Run_until([] { return PanelBalloon == 0; }, 5000));
+    EXPECT_TRUE(Run_until([] { return Panels.PanelBalloon == 0; }, 5000));
     Apply_balloon_options(1, 1);
     EXPECT_EQ(Body(), moved);
     EXPECT_TRUE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -128,9 +128,9 @@ TEST_F(Balloon, PositionSurvivesClosingSwitchingOffAndARestart) {
     Window()->move(500, 100);
     const QPoint moved_again = Body();
     Apply_balloon_options(0, 1);  // switched off: saved, then gone
-    EXPECT_EQ(PanelBalloon, 0);
+    EXPECT_EQ(Panels.PanelBalloon, 0);
     Apply_balloon_options(0, 0);  // off again with none shown: nothing to do
-    EXPECT_EQ(PanelBalloon, 0);
+    EXPECT_EQ(Panels.PanelBalloon, 0);
     Apply_balloon_options(1, 0);
     EXPECT_EQ(Body(), moved_again);
     EXPECT_FALSE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);

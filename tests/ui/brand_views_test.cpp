@@ -45,11 +45,11 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 QPushButton* Buy_button() {
-    return qobject_cast<QPushButton*>(Ctrl(PanelLive, brand_controls::Buy_button));
+    return qobject_cast<QPushButton*>(Ctrl(Panels.PanelLive, brand_controls::Buy_button));
 }
 
 BrowserView* Webmap() {
-    return qobject_cast<BrowserView*>(Ctrl(PanelWebmap, brand_controls::Browser));
+    return qobject_cast<BrowserView*>(Ctrl(Panels.PanelWebmap, brand_controls::Browser));
 }
 
 class Brand_views : public Shell_test {
@@ -76,7 +76,7 @@ void Choose(int panel, const char* list, int index) {
 }  // namespace
 
 TEST_F(Brand_views, BrandFileAtStartUpNamesTheProgramAndShowsTheBuyButton) {
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->windowTitle(), "Copper Weather");
     auto* about = main->findChild<QAction*>(QStringLiteral("action_about"));
@@ -86,7 +86,8 @@ TEST_F(Brand_views, BrandFileAtStartUpNamesTheProgramAndShowsTheBuyButton) {
     ASSERT_NE(Buy_button(), nullptr);
     EXPECT_FALSE(Buy_button()->isHidden());
     EXPECT_EQ(Buy_button()->text(), "Buy Pro");
-    EXPECT_EQ(Panel_widget(PanelLive)->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(Panel_widget(Panels.PanelLive)->palette().color(QPalette::Window), QColor(0x10, 0x20,
+                                                                                        0x30));
 
     // A damaged download keeps the brand in force; an empty buy text hides it.
     Brand_version_applied.clear();
@@ -114,7 +115,7 @@ TEST_F(Brand_views, RightPaneNamesTheHome) {
     International.clear();
     Brand_version_applied.clear();
     ASSERT_EQ(Process_branding_data(), 0);
-    auto* pane = qobject_cast<BrowserView*>(Ctrl(PanelRlogo, brand_controls::Browser));
+    auto* pane = qobject_cast<BrowserView*>(Ctrl(Panels.PanelRlogo, brand_controls::Browser));
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->Address().toString().contains("pane.test")) << "no home yet: the default";
 
@@ -157,10 +158,11 @@ TEST_F(Brand_views, BrandColoursKeepTextReadable) {
         Brand_version_applied.clear();
         BrandData = Brand_record();
         ASSERT_EQ(Process_branding_data(), 0) << c.what;
-        QWidget* live = Panel_widget(PanelLive);
+        QWidget* live = Panel_widget(Panels.PanelLive);
         ASSERT_NE(live, nullptr);
         EXPECT_EQ(live->palette().color(QPalette::WindowText), c.live_text) << c.what;
-        for (int panel : {PanelLive, PanelStatus, PanelNet, PanelAlarm}) {
+        for (int panel : {Panels.PanelLive, Panels.PanelStatus, Panels.PanelNet,
+                          Panels.PanelAlarm}) {
             EXPECT_GE(contrast(Panel_widget(panel), QPalette::WindowText, QPalette::Window), Readable_contrast)
                 << c.what << ", panel " << panel;
             EXPECT_GE(contrast(Panel_widget(panel), QPalette::Text, QPalette::Base), Readable_contrast)
@@ -194,23 +196,26 @@ TEST_F(Brand_views, FrameCreditsAndBackgroundColoursAreDrawn) {
     const struct {
         int panel;
         const char* rule;
-    } rules[] = {{PanelLive, "rule"},    {PanelMaps, "rule"},   {PanelRadar, "rule"},
-                 {PanelWarning, "rule"}, {PanelAlert, "rule"},  {PanelAlarm, "rule"},
-                 {PanelAlarm, "rule_2"}, {PanelAlarm, "rule_3"}};
+    } rules[] = {{Panels.PanelLive, "rule"},    {Panels.PanelMaps, "rule"},   {Panels.PanelRadar,
+                                                                               "rule"},
+                 {Panels.PanelWarning, "rule"}, {Panels.PanelAlert, "rule"},  {Panels.PanelAlarm,
+                                                                               "rule"},
+                 {Panels.PanelAlarm, "rule_2"}, {Panels.PanelAlarm, "rule_3"}};
     for (const auto& r : rules) {
         QWidget* rule = Ctrl(r.panel, r.rule);
         ASSERT_NE(rule, nullptr) << r.panel << r.rule;
         EXPECT_EQ(rule->palette().color(QPalette::WindowText), frame) << r.panel << r.rule;
     }
-    EXPECT_EQ(Ctrl(PanelLive, brand_controls::Credits)->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Ctrl(Panels.PanelLive,
+                   brand_controls::Credits)->palette().color(QPalette::WindowText),
               QColor(0x5C, 0x3B, 0x1A));
-    EXPECT_FALSE(GetCtrlString(PanelLive, brand_controls::Credits).empty());
-    QWidget* area = Panel_widget(PanelMenu)->findChild<QWidget*>(QStringLiteral("view_area"));
+    EXPECT_FALSE(GetCtrlString(Panels.PanelLive, brand_controls::Credits).empty());
+    QWidget* area = Panel_widget(Panels.PanelMenu)->findChild<QWidget*>(QStringLiteral("view_area"));
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->palette().color(QPalette::Window), back);
     for (const char* field : {"alarm_min_1", "alarm_max_8", "alarm_interval"})
-        EXPECT_EQ(Ctrl(PanelAlarm, field)->palette().color(QPalette::Base), back) << field;
-    EXPECT_NE(Ctrl(PanelAlarm, "alarm_file_1")->palette().color(QPalette::Base), back);
+        EXPECT_EQ(Ctrl(Panels.PanelAlarm, field)->palette().color(QPalette::Base), back) << field;
+    EXPECT_NE(Ctrl(Panels.PanelAlarm, "alarm_file_1")->palette().color(QPalette::Base), back);
 }
 
 TEST_F(Brand_views, ConditionStripWithAndWithoutForecast) {
@@ -226,16 +231,17 @@ TEST_F(Brand_views, ConditionStripWithAndWithoutForecast) {
     Ficon[4] = "../../etc/passwd";
     Ficon[5] = "";
     Update_icons(5);
-    auto picture = [](const char* name) { return qobject_cast<QLabel*>(Ctrl(PanelLive, name)); };
+    auto picture = [](const char* name) { return qobject_cast<QLabel*>(Ctrl(Panels.PanelLive,
+                                                                            name)); };
     EXPECT_FALSE(picture("condition_picture")->pixmap().isNull());
     EXPECT_FALSE(picture("forecast_picture_1")->pixmap().isNull());
     EXPECT_TRUE(picture("forecast_picture_4")->pixmap().isNull());  // refused name
     EXPECT_FALSE(picture("forecast_picture_4")->isHidden());
     EXPECT_TRUE(picture("forecast_picture_5")->isHidden());         // no icon: group hidden
-    EXPECT_TRUE(Ctrl(PanelLive, "forecast_day_5")->isHidden());
-    EXPECT_EQ(GetCtrlString(PanelLive, "forecast_day_1"), "Day");
-    EXPECT_EQ(GetCtrlString(PanelLive, "forecast_hilo_1"), "90\xB0" "F | 70\xB0" "F");
-    EXPECT_EQ(GetCtrlString(PanelLive, "condition_text"), "Sunny");
+    EXPECT_TRUE(Ctrl(Panels.PanelLive, "forecast_day_5")->isHidden());
+    EXPECT_EQ(GetCtrlString(Panels.PanelLive, "forecast_day_1"), "Day");
+    EXPECT_EQ(GetCtrlString(Panels.PanelLive, "forecast_hilo_1"), "90\xB0" "F | 70\xB0" "F");
+    EXPECT_EQ(GetCtrlString(Panels.PanelLive, "condition_text"), "Sunny");
 
     // Unchanged names are not drawn again; a full refresh draws them all.
     picture("forecast_picture_1")->clear();
@@ -248,15 +254,15 @@ TEST_F(Brand_views, ConditionStripWithAndWithoutForecast) {
 
     Update_icons(0);
     for (const char* name : {"forecast_day_2", "forecast_hilo_2", "forecast_text_2"})
-        EXPECT_EQ(GetCtrlString(PanelLive, name), "---") << name;
+        EXPECT_EQ(GetCtrlString(Panels.PanelLive, name), "---") << name;
 }
 
 TEST_F(Brand_views, WebImageShowsOnlyOnceEnoughHasArrived) {
-    Set_ctrl_visible(PanelWebmap, brand_controls::Browser, false);
+    Set_ctrl_visible(Panels.PanelWebmap, brand_controls::Browser, false);
     Load_progress = Progress_record{};
     ProgressChange(100000, 400000);
     EXPECT_TRUE(Webmap()->isHidden());
-    auto* bar = qobject_cast<QProgressBar*>(Ctrl(PanelStatus, brand_controls::Progress));
+    auto* bar = qobject_cast<QProgressBar*>(Ctrl(Panels.PanelStatus, brand_controls::Progress));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 250);
     ProgressChange(307201, 400000);
@@ -266,51 +272,51 @@ TEST_F(Brand_views, WebImageShowsOnlyOnceEnoughHasArrived) {
 }
 
 TEST_F(Brand_views, MapListsFollowCountryAndRegion) {
-    Choose(PanelMaps, maps_panel::Country, 3);
-    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 8);
-    EXPECT_TRUE(Ctrl_dimmed(PanelMaps, maps_panel::Region));
+    Choose(Panels.PanelMaps, maps_panel::Country, 3);
+    EXPECT_EQ(GetNumListItems(Panels.PanelMaps, maps_panel::Map_type), 8);
+    EXPECT_TRUE(Ctrl_dimmed(Panels.PanelMaps, maps_panel::Region));
     EXPECT_EQ(Maps.Country, "eu");
-    Choose(PanelMaps, maps_panel::Country, 0);
-    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 16);
-    EXPECT_FALSE(Ctrl_dimmed(PanelMaps, maps_panel::Region));
+    Choose(Panels.PanelMaps, maps_panel::Country, 0);
+    EXPECT_EQ(GetNumListItems(Panels.PanelMaps, maps_panel::Map_type), 16);
+    EXPECT_FALSE(Ctrl_dimmed(Panels.PanelMaps, maps_panel::Region));
     const int alaska = 7, northeast = 1;
-    ASSERT_EQ(GetValueFromIndex(PanelMaps, maps_panel::Region, alaska).toString(), "ak");
-    Choose(PanelMaps, maps_panel::Region, alaska);
-    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 11);
-    Choose(PanelMaps, maps_panel::Region, northeast);
-    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 15);
+    ASSERT_EQ(GetValueFromIndex(Panels.PanelMaps, maps_panel::Region, alaska).toString(), "ak");
+    Choose(Panels.PanelMaps, maps_panel::Region, alaska);
+    EXPECT_EQ(GetNumListItems(Panels.PanelMaps, maps_panel::Map_type), 11);
+    Choose(Panels.PanelMaps, maps_panel::Region, northeast);
+    EXPECT_EQ(GetNumListItems(Panels.PanelMaps, maps_panel::Map_type), 15);
     // Leaving Alaska through the country list refills the list for the
     // country but leaves the Alaska mark: the next region change gives the
     // list for after Alaska again.
-    Choose(PanelMaps, maps_panel::Region, alaska);
-    Choose(PanelMaps, maps_panel::Country, 0);
-    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 16);
-    Choose(PanelMaps, maps_panel::Region, northeast);
-    EXPECT_EQ(GetNumListItems(PanelMaps, maps_panel::Map_type), 15);
+    Choose(Panels.PanelMaps, maps_panel::Region, alaska);
+    Choose(Panels.PanelMaps, maps_panel::Country, 0);
+    EXPECT_EQ(GetNumListItems(Panels.PanelMaps, maps_panel::Map_type), 16);
+    Choose(Panels.PanelMaps, maps_panel::Region, northeast);
+    EXPECT_EQ(GetNumListItems(Panels.PanelMaps, maps_panel::Map_type), 15);
 
     // Animation refused for UV: the pop-up, the switch off, a still image.
-    SetCtrlVal(PanelMaps, maps_panel::Animate, 1);
+    SetCtrlVal(Panels.PanelMaps, maps_panel::Animate, 1);
     const int uv = 5;
-    ASSERT_EQ(GetValueFromIndex(PanelMaps, maps_panel::Map_type, uv).toString(), "uv");
+    ASSERT_EQ(GetValueFromIndex(Panels.PanelMaps, maps_panel::Map_type, uv).toString(), "uv");
     popups_->shown.clear();
-    Choose(PanelMaps, maps_panel::Map_type, uv);
+    Choose(Panels.PanelMaps, maps_panel::Map_type, uv);
     ASSERT_EQ(popups_->shown.size(), 1u);
     EXPECT_EQ(popups_->shown[0].title, "Animation");
     EXPECT_EQ(popups_->shown[0].text, "Animation Feature not available");
-    EXPECT_EQ(GetCtrlInt(PanelMaps, maps_panel::Animate), 0);
-    if (Panel_visible(PanelMenu)) {
+    EXPECT_EQ(GetCtrlInt(Panels.PanelMaps, maps_panel::Animate), 0);
+    if (Panel_visible(Panels.PanelMenu)) {
         EXPECT_TRUE(Webmap()->Address().toString().endsWith("/data/640x480/2xne_uv.gif"))
             << Webmap()->Address().toString().toStdString();
     }
 }
 
 TEST_F(Brand_views, NothingLoadsWhileTheWindowIsHidden) {
-    HidePanel(PanelMenu);
+    HidePanel(Panels.PanelMenu);
     const QUrl before = Webmap()->Address();
-    Choose(PanelMaps, maps_panel::Country, 4);
+    Choose(Panels.PanelMaps, maps_panel::Country, 4);
     Update_nexrad(0);
     EXPECT_EQ(Webmap()->Address(), before);
-    auto* banner = qobject_cast<BrowserView*>(Ctrl(PanelBanner, brand_controls::Browser));
+    auto* banner = qobject_cast<BrowserView*>(Ctrl(Panels.PanelBanner, brand_controls::Browser));
     ASSERT_NE(banner, nullptr);
     const QUrl banner_before = banner->Address();
     Update_banner();
@@ -336,10 +342,10 @@ TEST_F(Brand_views, BrandIconIsKeptOnlyFromALoadedView) {
     const struct {
         int panel;
         const char* name;
-    } pictures[] = {{PanelLive, Brand_icon},   {PanelLive, Brand_icon_forecast},
-                    {PanelRadar, Brand_icon},  {PanelRadar, Brand_icon_left},
-                    {PanelMaps, Brand_icon},   {PanelWarning, Brand_icon},
-                    {PanelAlert, Brand_icon}};
+    } pictures[] = {{Panels.PanelLive, Brand_icon},   {Panels.PanelLive, Brand_icon_forecast},
+                    {Panels.PanelRadar, Brand_icon},  {Panels.PanelRadar, Brand_icon_left},
+                    {Panels.PanelMaps, Brand_icon},   {Panels.PanelWarning, Brand_icon},
+                    {Panels.PanelAlert, Brand_icon}};
     for (const auto& p : pictures) {
         auto* label = qobject_cast<QLabel*>(Ctrl(p.panel, p.name));
         ASSERT_NE(label, nullptr) << p.name;
@@ -352,7 +358,7 @@ TEST_F(Brand_views, BrandIconIsKeptOnlyFromALoadedView) {
 TEST_F(Brand_views, BrokenMapsLeaveTheViewBlank) {
     LocalHttpServer server;
     ASSERT_TRUE(server.Listening());
-    if (!Panel_visible(PanelMenu)) DisplayPanel(PanelMenu);
+    if (!Panel_visible(Panels.PanelMenu)) DisplayPanel(Panels.PanelMenu);
     // The classic one-pixel GIF, cut short.
     const QByteArray gif = QByteArray::fromHex(
         "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
@@ -364,14 +370,14 @@ TEST_F(Brand_views, BrokenMapsLeaveTheViewBlank) {
     huge.body = QByteArray(20 * 1024 * 1024, 'x');
     server.Serve("/data/640x480/2xne_st.gif", truncated);
     server.Serve("/data/640x480/2xne_wc.gif", huge);
-    Map_server = server.Url("").toString().toStdString();
+    Config.Map_server = server.Url("").toString().toStdString();
     const int northeast = 1;
     struct Case {
         int map_type;  // st: truncated, wc: 20 MB, hi: 404
     } cases[] = {{0}, {1}, {2}};
     for (const Case& c : cases) {
-        Choose(PanelMaps, maps_panel::Region, northeast);
-        Choose(PanelMaps, maps_panel::Map_type, c.map_type);
+        Choose(Panels.PanelMaps, maps_panel::Region, northeast);
+        Choose(Panels.PanelMaps, maps_panel::Map_type, c.map_type);
         EXPECT_TRUE(Webmap()->isHidden()) << c.map_type;
         ASSERT_TRUE(Run_until([] { return !Webmap()->Loading(); }, 30000)) << c.map_type;
         QApplication::processEvents();
@@ -386,7 +392,7 @@ TEST_F(Brand_views, BrokenMapsLeaveTheViewBlank) {
 // and a much larger one; a label too long for the room is cut short and read
 // whole in the tooltip.
 TEST_F(Brand_views, BuyButtonSitsInTheFavouritesTitleClearOfTheReadouts) {
-    QWidget* live = Panel_widget(PanelLive);
+    QWidget* live = Panel_widget(Panels.PanelLive);
     QPushButton* buy = Buy_button();
     ASSERT_NE(buy, nullptr);
     auto* group = qobject_cast<QGroupBox*>(buy->parentWidget());
@@ -425,11 +431,12 @@ TEST_F(Brand_views, BuyButtonSitsInTheFavouritesTitleClearOfTheReadouts) {
 TEST_F(Brand_views, LogoOpensTheBrandsSiteAndThePaneReloads) {
     std::vector<std::string> opened;
     Set_web_opener([&opened](const std::string& address) { opened.push_back(address); });
-    auto* link = qobject_cast<QAbstractButton*>(Ctrl(PanelLogo, brand_controls::Tessaly_link));
+    auto* link = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelLogo,
+                                                     brand_controls::Tessaly_link));
     ASSERT_NE(link, nullptr);
     link->click();
     Set_web_opener(nullptr);
-    EXPECT_EQ(opened, std::vector<std::string>{Brand_web_server + "/"});
+    EXPECT_EQ(opened, std::vector<std::string>{Config.Brand_web_server + "/"});
 
     LocalHttpServer server;
     ASSERT_TRUE(server.Listening());
@@ -445,7 +452,8 @@ TEST_F(Brand_views, LogoOpensTheBrandsSiteAndThePaneReloads) {
         return n;
     };
     ASSERT_TRUE(Run_until([&] { return loads() == 1; }, 5000));
-    auto* reload = qobject_cast<QAbstractButton*>(Ctrl(PanelRlogo, brand_controls::Refresh_rlogo));
+    auto* reload = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelRlogo,
+                                                       brand_controls::Refresh_rlogo));
     ASSERT_NE(reload, nullptr);
     reload->click();
     EXPECT_TRUE(Run_until([&] { return loads() == 2; }, 5000));

@@ -18,13 +18,13 @@ TEST_F(Shell_test, DownloadIndicatorShowsWhileTheHomeFeedIsFetched) {
     slow.chunk_interval_ms = 40;
     server.Serve("/feed", slow);
     ASSERT_EQ(Start(), 0);
-    ASSERT_TRUE(Has_ctrl(PanelLive, live_panel::Download_indicator));
-    EXPECT_FALSE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
+    ASSERT_TRUE(Has_ctrl(Panels.PanelLive, live_panel::Download_indicator));
+    EXPECT_FALSE(Ctrl_visible(Panels.PanelLive, live_panel::Download_indicator));
 
     Home.Metar_str = server.Url("/feed").toString().toStdString();
     Update_metar();
-    EXPECT_TRUE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
+    EXPECT_TRUE(Ctrl_visible(Panels.PanelLive, live_panel::Download_indicator));
     ASSERT_TRUE(Run_until([] { return Update_metar_flag == 0; }));
-    EXPECT_FALSE(Ctrl_visible(PanelLive, live_panel::Download_indicator));
+    EXPECT_FALSE(Ctrl_visible(Panels.PanelLive, live_panel::Download_indicator));
     EXPECT_EQ(server.Requests().size(), 1);
 }

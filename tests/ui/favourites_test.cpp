@@ -29,11 +29,11 @@ protected:
     void SetUp() override {
         Shell_test::SetUp();
         ASSERT_EQ(Start(), 0);
-        Feed_server = "http://127.0.0.1:9";  // nothing listens: downloads go nowhere
+        Config.Feed_server = "http://127.0.0.1:9";  // nothing listens: downloads go nowhere
         Zip = "85377";
         City = "Copper Mesa";
         State = "AZ";
-        PanelSettings = DiscardPanel(PanelSettings);  // the first run's location settings
+        Panels.PanelSettings = DiscardPanel(Panels.PanelSettings);  // the first run's location settings
         popups_->shown.clear();
     }
 
@@ -49,10 +49,10 @@ protected:
         Live_station_no = live;
     }
 
-    int Items() { return GetNumListItems(PanelLive, lp::Favorites); }
-    std::string Label(int i) { return GetLabelFromIndex(PanelLive, lp::Favorites, i); }
+    int Items() { return GetNumListItems(Panels.PanelLive, lp::Favorites); }
+    std::string Label(int i) { return GetLabelFromIndex(Panels.PanelLive, lp::Favorites, i); }
     std::string Address(int i) {
-        return To_bytes(GetValueFromIndex(PanelLive, lp::Favorites, i).toString());
+        return To_bytes(GetValueFromIndex(Panels.PanelLive, lp::Favorites, i).toString());
     }
     std::string Settings_text() {
         QFile f(QString::fromStdString(Settings_file()));
@@ -76,10 +76,10 @@ TEST_F(Favourites_test, NinthFavouriteDropsTheOldestAndTheListIsSavedAtOnce) {
     for (int slot = 1; slot <= 8; ++slot) {
         EXPECT_EQ(Fav_url[slot], Address(slot));
         EXPECT_EQ(Fav_title[slot], Label(slot));
-        EXPECT_TRUE(Ctrl_visible(PanelLive, lp::Live_fav_display[slot]));
-        EXPECT_EQ(GetCtrlString(PanelLive, lp::Live_data_display[slot]), "---");
+        EXPECT_TRUE(Ctrl_visible(Panels.PanelLive, lp::Live_fav_display[slot]));
+        EXPECT_EQ(GetCtrlString(Panels.PanelLive, lp::Live_data_display[slot]), "---");
     }
-    EXPECT_FALSE(Ctrl_visible(PanelLive, lp::Favorites_hint));
+    EXPECT_FALSE(Ctrl_visible(Panels.PanelLive, lp::Favorites_hint));
     EXPECT_NE(Settings_text().find("KAZST9"), std::string::npos) << "saved without the exit save";
     EXPECT_TRUE(popups_->shown.empty());
 }
@@ -87,7 +87,7 @@ TEST_F(Favourites_test, NinthFavouriteDropsTheOldestAndTheListIsSavedAtOnce) {
 TEST_F(Favourites_test, AddingIsRefusedWithoutLocationOrStation) {
     Show_stations(0);
     Update_favourite_buttons();
-    EXPECT_TRUE(Ctrl_dimmed(PanelLive, lp::Add_favorites)) << "before the first feed";
+    EXPECT_TRUE(Ctrl_dimmed(Panels.PanelLive, lp::Add_favorites)) << "before the first feed";
     Add_favorites();
     Show_stations(3, 4);  // the live row out of range
     Add_favorites();
@@ -99,7 +99,7 @@ TEST_F(Favourites_test, AddingIsRefusedWithoutLocationOrStation) {
 
     Show_stations(3, 1);
     Update_favourite_buttons();
-    EXPECT_FALSE(Ctrl_dimmed(PanelLive, lp::Add_favorites));
+    EXPECT_FALSE(Ctrl_dimmed(Panels.PanelLive, lp::Add_favorites));
     Zip.clear();
     City.clear();
     International.clear();
@@ -115,20 +115,20 @@ TEST_F(Favourites_test, RemovingNeedsAChosenFavourite) {
         Live_station_no = live;
         Add_favorites();
     }
-    SetCtrlIndex(PanelLive, lp::Favorites, 0);
+    SetCtrlIndex(Panels.PanelLive, lp::Favorites, 0);
     Remove_favorites();
     EXPECT_EQ(popups_->titles(), std::vector<std::string>{"Remove Station"});
     EXPECT_EQ(Items(), 4);
 
     EXPECT_EQ(No_fav, 4) << "counted when the list changes, not at the next tick";
-    SetCtrlIndex(PanelLive, lp::Favorites, 2);
+    SetCtrlIndex(Panels.PanelLive, lp::Favorites, 2);
     Remove_favorites();
     ASSERT_EQ(Items(), 3);
     EXPECT_EQ(No_fav, 3);
-    EXPECT_EQ(GetCtrlIndex(PanelLive, lp::Favorites), 0);
+    EXPECT_EQ(GetCtrlIndex(Panels.PanelLive, lp::Favorites), 0);
     EXPECT_EQ(Fav_title[2], "Ridge 1");
     EXPECT_TRUE(Fav_url[3].empty());
-    EXPECT_FALSE(Ctrl_visible(PanelLive, lp::Live_data_display[3]));
+    EXPECT_FALSE(Ctrl_visible(Panels.PanelLive, lp::Live_data_display[3]));
 }
 
 TEST_F(Favourites_test, SummaryFromTheSlotsFile) {
@@ -141,35 +141,36 @@ TEST_F(Favourites_test, SummaryFromTheSlotsFile) {
     };
     write_fav("StationID:KAZST1\nTempF:72\nHumidity:45\nWindDir:NNW\nWindMPH:5\n");
     Process_fav_data(1);
-    EXPECT_EQ(GetCtrlString(PanelLive, lp::Live_data_display[1]), "72\xB0 45% NNW@5");
-    const QColor warm = Ctrl(PanelLive, lp::Live_data_display[1])->palette().color(QPalette::Window);
+    EXPECT_EQ(GetCtrlString(Panels.PanelLive, lp::Live_data_display[1]), "72\xB0 45% NNW@5");
+    const QColor warm = Ctrl(Panels.PanelLive,
+                             lp::Live_data_display[1])->palette().color(QPalette::Window);
     EXPECT_NE(warm, QColor(160, 160, 160));
 
     write_fav("StationID:KAZST1\nTempF: N/A\n");
     Process_fav_data(1);
-    EXPECT_EQ(GetCtrlString(PanelLive, lp::Live_data_display[1]).substr(0, 4), "--- ");
-    EXPECT_EQ(Ctrl(PanelLive, lp::Live_data_display[1])->palette().color(QPalette::Window),
+    EXPECT_EQ(GetCtrlString(Panels.PanelLive, lp::Live_data_display[1]).substr(0, 4), "--- ");
+    EXPECT_EQ(Ctrl(Panels.PanelLive, lp::Live_data_display[1])->palette().color(QPalette::Window),
               QColor(160, 160, 160));
 }
 
 TEST_F(Favourites_test, ChoosingAFavouriteShowsItsPlace) {
     // Saved while the feed server listened on another port.
-    InsertListItem(PanelLive, lp::Favorites, 1, "Harbour",
+    InsertListItem(Panels.PanelLive, lp::Favorites, 1, "Harbour",
                    QString("http://127.0.0.1:40111/auto/tessaly/WA/Port_Alder.html?METAR=1&STATION=KPAQ"));
-    InsertListItem(PanelLive, lp::Favorites, 1, "Abroad",
+    InsertListItem(Panels.PanelLive, lp::Favorites, 1, "Abroad",
                    QString("http://127.0.0.1:40111/auto/tessaly/global/stations/03657.html?METAR=1"));
-    InsertListItem(PanelLive, lp::Favorites, 1, "Broken",
+    InsertListItem(Panels.PanelLive, lp::Favorites, 1, "Broken",
                    QString("http://127.0.0.1:40111/auto/tessaly/AZ/" + QString(300, 'x')));
     Update_fav_list();
     Home_flag = 1;
 
-    SetCtrlIndex(PanelLive, lp::Favorites, 1);
+    SetCtrlIndex(Panels.PanelLive, lp::Favorites, 1);
     Fav_callback();
     EXPECT_EQ(Home_flag, 1) << "an address that does not read changes nothing";
     EXPECT_EQ(City, "Copper Mesa");
     EXPECT_EQ(Fav_callback_flag, 0);
 
-    SetCtrlIndex(PanelLive, lp::Favorites, 3);
+    SetCtrlIndex(Panels.PanelLive, lp::Favorites, 3);
     Fav_callback();
     EXPECT_EQ(Home_flag, 0);
     EXPECT_EQ(City, "Port_Alder");
@@ -178,17 +179,17 @@ TEST_F(Favourites_test, ChoosingAFavouriteShowsItsPlace) {
     EXPECT_EQ(Fav_callback_flag, 3);
     EXPECT_EQ(Home.Metar_str.view().substr(0, 40), "http://127.0.0.1:9/auto/tessaly/WA/Port_");
 
-    ASSERT_LT(PanelSettings, 1) << "the location settings are closed";
-    SetCtrlIndex(PanelLive, lp::Favorites, 2);
+    ASSERT_LT(Panels.PanelSettings, 1) << "the location settings are closed";
+    SetCtrlIndex(Panels.PanelLive, lp::Favorites, 2);
     Fav_callback();
     EXPECT_EQ(International, "03657");
     EXPECT_TRUE(City.empty());
     Settings_menu_callback();
     International.clear();
     Fav_callback();
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::International), "03657");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::International), "03657");
 
-    SetCtrlIndex(PanelLive, lp::Favorites, 0);
+    SetCtrlIndex(Panels.PanelLive, lp::Favorites, 0);
     Home_flag = 1;
     Fav_callback();
     EXPECT_EQ(Home_flag, 0) << "the home entry only clears the flag";
@@ -209,7 +210,7 @@ TEST_F(Favourites_test, ASlotsReadingsGoWhenItsAddressChanges) {
 
 TEST_F(Favourites_test, RestoredListIsCutToEightAndOnlyWebAddressesAreKeptForDownload) {
     for (int i = 0; i < 12; ++i)
-        InsertListItem(PanelLive, lp::Favorites, 1, "F" + std::to_string(i),
+        InsertListItem(Panels.PanelLive, lp::Favorites, 1, "F" + std::to_string(i),
                        QString("file:///etc/passwd"));
     Update_fav_list();
     EXPECT_EQ(Items(), 9);

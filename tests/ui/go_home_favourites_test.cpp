@@ -11,23 +11,23 @@
 
 TEST_F(Shell_test, GoingHomeSelectsTheFavouritesHomeEntry) {
     ASSERT_EQ(Start(), 0);
-    Feed_server = "http://127.0.0.1:9";  // nothing listens: downloads go nowhere
-    SetCtrlVal(PanelSettings, settings_panel::Zip, "98368");
+    Config.Feed_server = "http://127.0.0.1:9";  // nothing listens: downloads go nowhere
+    SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "98368");
     Location_callback();
 
     const char* favourites = live_panel::Favorites;
-    ASSERT_EQ(GetNumListItems(PanelLive, favourites), 1) << "the fixed home entry";
-    const std::string home_entry = GetLabelFromIndex(PanelLive, favourites, 0);
-    InsertListItem(PanelLive, favourites, 1, "Ridge Park 0.8 mi",
+    ASSERT_EQ(GetNumListItems(Panels.PanelLive, favourites), 1) << "the fixed home entry";
+    const std::string home_entry = GetLabelFromIndex(Panels.PanelLive, favourites, 0);
+    InsertListItem(Panels.PanelLive, favourites, 1, "Ridge Park 0.8 mi",
                    QString("http://127.0.0.1:9/auto/tessaly/85048?PWS=1&PWSSTATION=KAZ1"));
-    InsertListItem(PanelLive, favourites, 1, "Lakeside 2.1 mi",
+    InsertListItem(Panels.PanelLive, favourites, 1, "Lakeside 2.1 mi",
                    QString("http://127.0.0.1:9/auto/tessaly/85048?PWS=1&PWSSTATION=KAZ2"));
-    SetCtrlIndex(PanelLive, favourites, 2);
-    ASSERT_EQ(GetCtrlIndex(PanelLive, favourites), 2);
+    SetCtrlIndex(Panels.PanelLive, favourites, 2);
+    ASSERT_EQ(GetCtrlIndex(Panels.PanelLive, favourites), 2);
 
     Go_home();
-    EXPECT_EQ(GetCtrlIndex(PanelLive, favourites), 0);
-    EXPECT_EQ(GetLabelFromIndex(PanelLive, favourites, 0), home_entry);
-    EXPECT_EQ(GetNumListItems(PanelLive, favourites), 3) << "the favourites stay";
+    EXPECT_EQ(GetCtrlIndex(Panels.PanelLive, favourites), 0);
+    EXPECT_EQ(GetLabelFromIndex(Panels.PanelLive, favourites, 0), home_entry);
+    EXPECT_EQ(GetNumListItems(Panels.PanelLive, favourites), 3) << "the favourites stay";
     EXPECT_EQ(Home_flag, 1);
 }

@@ -74,9 +74,9 @@ protected:
     void SetUp() override {
         Shell_test::SetUp();
         ASSERT_EQ(Start(), 0);
-        window_ = Panel_widget(PanelMenu);
+        window_ = Panel_widget(Panels.PanelMenu);
         ASSERT_NE(window_, nullptr);
-        box_ = qobject_cast<QLineEdit*>(Ctrl(PanelMenu, menu_panel::Search_box));
+        box_ = qobject_cast<QLineEdit*>(Ctrl(Panels.PanelMenu, menu_panel::Search_box));
         ASSERT_NE(box_, nullptr);
     }
 
@@ -108,7 +108,7 @@ TEST_F(Keyboard_shell, EachKeyRunsOneCommandOnly) {
 TEST_F(Keyboard_shell, CtrlKPutsTheCursorInTheSearchBoxWithItsTextSelected) {
     box_->setText(QStringLiteral("Port Alder"));
     box_->deselect();
-    QWidget* elsewhere = Ctrl(PanelLive, "station_selector");
+    QWidget* elsewhere = Ctrl(Panels.PanelLive, "station_selector");
     ASSERT_NE(elsewhere, nullptr);
     elsewhere->setFocus();
     auto* go = window_->findChild<QAction*>(QStringLiteral("search_box_shortcut"));

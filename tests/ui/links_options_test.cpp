@@ -68,7 +68,7 @@ protected:
         file.write(text);
     }
     bool Indicator_shown() const {
-        return Ctrl_visible(PanelStatus, status_panel_upgrade::Indicator);
+        return Ctrl_visible(Panels.PanelStatus, status_panel_upgrade::Indicator);
     }
 
     QTemporaryDir config_;
@@ -82,11 +82,11 @@ TEST_F(Links_test, IntervalFromAnEditedSettingsFileIsClamped) {
     for (const auto& [saved, expected] : {std::pair{"600", 60}, {"-5", 0}, {"0", 0}, {"30", 30}}) {
         Seed_settings(QByteArray("{\"panels\": {\"13\": {\"update_timer\": ") + saved + "}}}");
         ASSERT_EQ(Start(), 0);
-        EXPECT_EQ(Update_timer, expected) << saved;
+        EXPECT_EQ(Options.Update_timer, expected) << saved;
         Program_menu();
-        EXPECT_EQ(GetCtrlInt(PanelProgram, program_panel::Update_timer), expected) << saved;
-        Close_program(PanelProgram, program_panel::Close);
-        EXPECT_EQ(PanelProgram, 0);
+        EXPECT_EQ(GetCtrlInt(Options.PanelProgram, program_panel::Update_timer), expected) << saved;
+        Close_program(Options.PanelProgram, program_panel::Close);
+        EXPECT_EQ(Options.PanelProgram, 0);
         Stop();
     }
 }
@@ -94,38 +94,38 @@ TEST_F(Links_test, IntervalFromAnEditedSettingsFileIsClamped) {
 TEST_F(Links_test, StartAtLogonWritesTheAutostartEntry) {
     ASSERT_EQ(Start(), 0);
     Program_menu();
-    ASSERT_GT(PanelProgram, 0);
+    ASSERT_GT(Options.PanelProgram, 0);
 
-    Click(PanelProgram, program_panel::Run_startup);
-    EXPECT_EQ(Run_startup, 1);
+    Click(Options.PanelProgram, program_panel::Run_startup);
+    EXPECT_EQ(Options.Run_startup, 1);
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     QByteArray entry = Entry();
     EXPECT_TRUE(entry.contains("\nExec=\"" + program.toUtf8() + "\"\n")) << entry.toStdString();
     EXPECT_TRUE(entry.contains("\nHidden=false\n"));
 
     // Off keeps the entry, hidden.
-    Click(PanelProgram, program_panel::Run_startup);
-    EXPECT_EQ(Run_startup, 0);
+    Click(Options.PanelProgram, program_panel::Run_startup);
+    EXPECT_EQ(Options.Run_startup, 0);
     entry = Entry();
     EXPECT_TRUE(entry.contains("\nHidden=true\n")) << entry.toStdString();
 
     // The entry is the truth: switched on behind the panel's back, it reads on.
-    Close_program(PanelProgram, program_panel::Close);
+    Close_program(Options.PanelProgram, program_panel::Close);
     QFile::remove(Entry_path());
     QFile file(Entry_path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Desktop Entry]\nType=Application\nExec=/somewhere/nimbrel\n");
     file.close();
     Program_menu();
-    EXPECT_EQ(Run_startup, 1);
-    EXPECT_EQ(GetCtrlInt(PanelProgram, program_panel::Run_startup), 1);
-    Close_program(PanelProgram, program_panel::Close);
+    EXPECT_EQ(Options.Run_startup, 1);
+    EXPECT_EQ(GetCtrlInt(Options.PanelProgram, program_panel::Run_startup), 1);
+    Close_program(Options.PanelProgram, program_panel::Close);
 
     // Removed by hand: the switch stays as it was saved (on).
     QFile::remove(Entry_path());
     Program_menu();
-    EXPECT_EQ(GetCtrlInt(PanelProgram, program_panel::Run_startup), 1);
-    EXPECT_EQ(Run_startup, 1);
+    EXPECT_EQ(GetCtrlInt(Options.PanelProgram, program_panel::Run_startup), 1);
+    EXPECT_EQ(Options.Run_startup, 1);
 }
 
 // Each balloon switch also draws every view again (the condition pictures
@@ -133,15 +133,15 @@ TEST_F(Links_test, StartAtLogonWritesTheAutostartEntry) {
 TEST_F(Links_test, OnTopIsDimmedWhileTheBalloonIsOff) {
     ASSERT_EQ(Start(), 0);
     Program_menu();
-    EXPECT_EQ(Balloon_sw, 0);
-    EXPECT_TRUE(Ctrl_dimmed(PanelProgram, program_panel::Balloon_top));
+    EXPECT_EQ(Options.Balloon_sw, 0);
+    EXPECT_TRUE(Ctrl_dimmed(Options.PanelProgram, program_panel::Balloon_top));
     Refresh_icon_flag = 0;
-    Click(PanelProgram, program_panel::Balloon_sw);
-    EXPECT_EQ(Balloon_sw, 1);
-    EXPECT_FALSE(Ctrl_dimmed(PanelProgram, program_panel::Balloon_top));
+    Click(Options.PanelProgram, program_panel::Balloon_sw);
+    EXPECT_EQ(Options.Balloon_sw, 1);
+    EXPECT_FALSE(Ctrl_dimmed(Options.PanelProgram, program_panel::Balloon_top));
     EXPECT_EQ(Refresh_icon_flag, 1) << "the views are drawn again";
-    Click(PanelProgram, program_panel::Balloon_sw);
-    EXPECT_TRUE(Ctrl_dimmed(PanelProgram, program_panel::Balloon_top));
+    Click(Options.PanelProgram, program_panel::Balloon_sw);
+    EXPECT_TRUE(Ctrl_dimmed(Options.PanelProgram, program_panel::Balloon_top));
 }
 
 // Choosing Options while its window is open brings it forward with the
@@ -150,20 +150,20 @@ TEST_F(Links_test, OptionsChosenAgainKeepWhatIsBeingEdited) {
     Seed_settings(R"({"panels": {"13": {"update_timer": 10, "start_hidden": 0}}})");
     ASSERT_EQ(Start(), 0);
     Program_menu();
-    const int panel = PanelProgram;
-    SetCtrlVal(PanelProgram, program_panel::Update_timer, 25);
-    SetCtrlVal(PanelProgram, program_panel::Start_hidden, 1);
+    const int panel = Options.PanelProgram;
+    SetCtrlVal(Options.PanelProgram, program_panel::Update_timer, 25);
+    SetCtrlVal(Options.PanelProgram, program_panel::Start_hidden, 1);
     Program_menu();
-    EXPECT_EQ(PanelProgram, panel);
-    EXPECT_EQ(GetCtrlInt(PanelProgram, program_panel::Update_timer), 25);
-    EXPECT_EQ(GetCtrlInt(PanelProgram, program_panel::Start_hidden), 1);
-    Close_program(PanelProgram, program_panel::Close);
-    EXPECT_EQ(Update_timer, 25);
+    EXPECT_EQ(Options.PanelProgram, panel);
+    EXPECT_EQ(GetCtrlInt(Options.PanelProgram, program_panel::Update_timer), 25);
+    EXPECT_EQ(GetCtrlInt(Options.PanelProgram, program_panel::Start_hidden), 1);
+    Close_program(Options.PanelProgram, program_panel::Close);
+    EXPECT_EQ(Options.Update_timer, 25);
 }
 
 TEST_F(Links_test, VersionCheckShowsTheIndicatorOrTheAboutPanel) {
     ASSERT_EQ(Start(), 0);
-    EXPECT_FLOAT_EQ(Last_version, 1.00f);
+    EXPECT_FLOAT_EQ(Version_check.Last_version, 1.00f);
     EXPECT_FALSE(Indicator_shown());
 
     Write_version_file("Nimbrel,1.00,http://corvane.test/get.html\n");
@@ -173,23 +173,23 @@ TEST_F(Links_test, VersionCheckShowsTheIndicatorOrTheAboutPanel) {
     Write_version_file("Nimbrel,1.01,http://corvane.test/get.html\n");
     Process_upgrade();
     EXPECT_TRUE(Indicator_shown());
-    EXPECT_EQ(Latest_url.str(), "http://corvane.test/get.html");
+    EXPECT_EQ(Version_check.Latest_url.str(), "http://corvane.test/get.html");
 
     // While the about panel is open a completed check shows there instead.
-    Close_about(PanelAbout, about_panel::Close);
-    Set_ctrl_visible(PanelStatus, status_panel_upgrade::Indicator, false);
-    Click(PanelStatus, status_panel_upgrade::Indicator);  // hidden buttons still click
-    ASSERT_GT(PanelAbout, 0);
+    Close_about(Panels.PanelAbout, about_panel::Close);
+    Set_ctrl_visible(Panels.PanelStatus, status_panel_upgrade::Indicator, false);
+    Click(Panels.PanelStatus, status_panel_upgrade::Indicator);  // hidden buttons still click
+    ASSERT_GT(Panels.PanelAbout, 0);
     Write_version_file("Nimbrel,1.25\n");
     Process_upgrade();
     EXPECT_FALSE(Indicator_shown());
-    EXPECT_EQ(GetCtrlString(PanelAbout, about_panel::Last_version), "1.25");
-    EXPECT_EQ(Latest_url.str(), "");
+    EXPECT_EQ(GetCtrlString(Panels.PanelAbout, about_panel::Last_version), "1.25");
+    EXPECT_EQ(Version_check.Latest_url.str(), "");
 
     // A file without a first line changes nothing.
     Write_version_file("");
     Process_upgrade();
-    EXPECT_FLOAT_EQ(Latest, 1.25f);
+    EXPECT_FLOAT_EQ(Version_check.Latest, 1.25f);
 }
 
 TEST_F(Links_test, UpgradeOpensOnlyWebAddressesAndEndsTheProgram) {
@@ -204,15 +204,15 @@ TEST_F(Links_test, UpgradeOpensOnlyWebAddressesAndEndsTheProgram) {
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Start(), 0);
-        Latest_url = "";
+        Version_check.Latest_url = "";
         opened.clear();
         Write_version_file(c.file);
         Process_upgrade();
         About_menu();
-        ASSERT_GT(PanelAbout, 0);
-        Upgrade_callback(PanelAbout, about_panel::Upgrade);
+        ASSERT_GT(Panels.PanelAbout, 0);
+        Upgrade_callback(Panels.PanelAbout, about_panel::Upgrade);
         EXPECT_EQ(opened, c.opened) << c.file.toStdString();
-        EXPECT_EQ(PanelAbout, 0);
+        EXPECT_EQ(Panels.PanelAbout, 0);
         EXPECT_FALSE(Indicator_shown());
         EXPECT_EQ(Shell_data.Quit, 1);
         // With the about panel closed, the command writes to no panel.
@@ -228,18 +228,18 @@ TEST_F(Links_test, LinkButtonsDimWithoutAPage) {
     Zip = "";
     International = "";
     Update_link_buttons();
-    EXPECT_FALSE(Ctrl_dimmed(PanelLive, link_buttons::Forecast));
-    Click(PanelLive, link_buttons::Forecast);
+    EXPECT_FALSE(Ctrl_dimmed(Panels.PanelLive, link_buttons::Forecast));
+    Click(Panels.PanelLive, link_buttons::Forecast);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], Feed_server + "/US/NY/New_York.html");
+    EXPECT_EQ(opened[0], Config.Feed_server + "/US/NY/New_York.html");
 
     // A location given only by its ZIP code has no forecast page.
     City = "";
     State = "";
     Zip = "85377";
     Update_link_buttons();
-    EXPECT_TRUE(Ctrl_dimmed(PanelLive, link_buttons::Forecast));
-    EXPECT_TRUE(Ctrl_dimmed(PanelLive, link_buttons::Station));  // no live station yet
+    EXPECT_TRUE(Ctrl_dimmed(Panels.PanelLive, link_buttons::Forecast));
+    EXPECT_TRUE(Ctrl_dimmed(Panels.PanelLive, link_buttons::Station));  // no live station yet
 
     // Checked again at the click.
     City = "New York";
@@ -247,15 +247,16 @@ TEST_F(Links_test, LinkButtonsDimWithoutAPage) {
     Open_service_link(Service_link::Forecast);
     EXPECT_EQ(opened.size(), 2u);
     for (const char* name : {link_buttons::Maps, link_buttons::Radar, link_buttons::Radar_faq})
-        EXPECT_FALSE(Ctrl_dimmed(name == link_buttons::Maps ? PanelMaps : PanelRadar, name)) << name;
+        EXPECT_FALSE(Ctrl_dimmed(name == link_buttons::Maps ? Panels.PanelMaps : Panels.PanelRadar,
+                                 name)) << name;
 }
 
 TEST_F(Links_test, CoordinateLockHelpExplainsTheLock) {
     ASSERT_EQ(Start(), 0);
     Settings_menu();
-    ASSERT_GT(PanelSettings, 0);
+    ASSERT_GT(Panels.PanelSettings, 0);
     popups_->shown.clear();
-    Click(PanelSettings, settings_lock::Help);
+    Click(Panels.PanelSettings, settings_lock::Help);
     ASSERT_EQ(popups_->titles(), std::vector<std::string>{"Lock Long/Lat"});
     EXPECT_EQ(popups_->shown[0].text.rfind("Locking the Longitude and Latitude allows you", 0), 0u);
 }

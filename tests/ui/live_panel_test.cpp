@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/download_rules.h"
 #include "app/ui/views.h"
 #include "base/config.h"
 #include "base/data_dirs.h"
+#include "base/program_clock.h"
 #include "brand/ui/brand.h"
 #include "feed/parameters.h"
 #include "display/realtime_highlight.h"
@@ -31,6 +33,7 @@
 #include "display/ui/sun_moon_panel.h"
 #include "feed/location.h"
 #include "feed/records.h"
+#include "links/print_feed.h"
 #include "links/ui/links.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -97,33 +100,34 @@ protected:
         Use_units(0, 0, 0, 0, 0);
         Live_shown.No_rows_z1 = 0;
         Units.Time_format = 0;
-        saved_update_timer_ = Update_timer;
-        saved_feed_server_ = Feed_server;
-        Update_timer = 15;
+        saved_update_timer_ = Options.Update_timer;
+        saved_feed_server_ = Config.Feed_server;
+        Options.Update_timer = 15;
         data_ = std::make_unique<QTemporaryDir>();
         QDir(data_->path()).mkpath("data");
         Dirs.Directory_data = QDir(data_->path()).filePath("data").toStdString();
-        PanelMenu = LoadPanel(0, QStringLiteral("menu"));
-        PanelLive = LoadPanel(0, QStringLiteral("live"));
-        ASSERT_GT(PanelLive, 0);
+        Panels.PanelMenu = LoadPanel(0, QStringLiteral("menu"));
+        Panels.PanelLive = LoadPanel(0, QStringLiteral("live"));
+        ASSERT_GT(Panels.PanelLive, 0);
         Connect_live_panel();
     }
 
     void TearDown() override {
-        PanelLive = DiscardPanel(PanelLive);
-        PanelMenu = DiscardPanel(PanelMenu);
+        Panels.PanelLive = DiscardPanel(Panels.PanelLive);
+        Panels.PanelMenu = DiscardPanel(Panels.PanelMenu);
         Use_units(0, 0, 0, 0, 0);
-        Update_timer = saved_update_timer_;
-        Feed_server = saved_feed_server_;
+        Options.Update_timer = saved_update_timer_;
+        Config.Feed_server = saved_feed_server_;
         Set_web_opener(nullptr);
         Reset_records();
     }
 
-    static std::string Shown(const char* control) { return GetCtrlString(PanelLive, control); }
+    static std::string Shown(const char* control) { return GetCtrlString(Panels.PanelLive,
+                                                                         control); }
 
     // Chooses selector item `index` as the user would.
     static void Choose_station(int index) {
-        auto* selector = qobject_cast<QComboBox*>(Ctrl(PanelLive, lp::Station_selector));
+        auto* selector = qobject_cast<QComboBox*>(Ctrl(Panels.PanelLive, lp::Station_selector));
         ASSERT_NE(selector, nullptr);
         selector->setCurrentIndex(index);
         emit selector->activated(index);
@@ -153,9 +157,10 @@ TEST_F(Live_panel, FormMakesTheProgramsOwnGaugesAndReadouts) {
         {lp::Barometer, "Readout"},         {lp::Sunrise, "Readout"},
     };
     for (const auto& e : expected)
-        EXPECT_STREQ(Ctrl(PanelLive, e.control)->metaObject()->className(), e.cls) << e.control;
+        EXPECT_STREQ(Ctrl(Panels.PanelLive, e.control)->metaObject()->className(),
+                     e.cls) << e.control;
     // Everything fits the view: no control reaches past the panel's edges.
-    QWidget* panel = Panel_widget(PanelLive);
+    QWidget* panel = Panel_widget(Panels.PanelLive);
     for (QWidget* child : panel->findChildren<QWidget*>()) {
         const bool placed_by_form =
             child->parentWidget() == panel || child->parentWidget()->parentWidget() == panel;
@@ -281,7 +286,8 @@ TEST_F(Live_panel, DecimalsAndLabelsFollowTheUnits) {
 // "<name>: <value>".
 TEST_F(Live_panel, GaugesAndReadoutsAreReadAloudInTheChosenUnits) {
     const auto said = [](const char* control) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Ctrl(PanelLive, control));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Ctrl(Panels.PanelLive,
+                                                                                 control));
         if (!iface) return std::string("<no interface>");
         return (iface->text(QAccessible::Name) + ": " + iface->text(QAccessible::Value))
             .toUtf8()
@@ -333,10 +339,12 @@ TEST_F(Live_panel, GaugesLocationLinkAndObservationTime) {
     EXPECT_EQ(Shown(lp::Observation_time), "Updated at: 03:04:05 PM 09/10/09");
     EXPECT_EQ(Shown(lp::Wind_direction), "NNW");
     EXPECT_EQ(Shown(lp::Station_link), "Backyard station");
-    EXPECT_TRUE(Ctrl_visible(PanelLive, lp::Station_link_button));
-    EXPECT_NEAR(Ctrl(PanelLive, lp::Thermometer)->property("value").toDouble(), 72.44, 1e-4);
-    EXPECT_DOUBLE_EQ(Ctrl(PanelLive, lp::Humidity_gauge)->property("value").toDouble(), 45.0);
-    EXPECT_DOUBLE_EQ(Ctrl(PanelLive, lp::Wind_compass)->property("direction").toDouble(), 7.5);
+    EXPECT_TRUE(Ctrl_visible(Panels.PanelLive, lp::Station_link_button));
+    EXPECT_NEAR(Ctrl(Panels.PanelLive, lp::Thermometer)->property("value").toDouble(), 72.44, 1e-4);
+    EXPECT_DOUBLE_EQ(Ctrl(Panels.PanelLive, lp::Humidity_gauge)->property("value").toDouble(),
+                     45.0);
+    EXPECT_DOUBLE_EQ(Ctrl(Panels.PanelLive, lp::Wind_compass)->property("direction").toDouble(),
+                     7.5);
 
     City = "Reykjavik";
     State.clear();
@@ -344,7 +352,7 @@ TEST_F(Live_panel, GaugesLocationLinkAndObservationTime) {
     MesoData[1].url_text.clear();
     Update_live_display();
     EXPECT_EQ(Shown(lp::Location), "Reykjavik, Iceland");
-    EXPECT_FALSE(Ctrl_visible(PanelLive, lp::Station_link_button));
+    EXPECT_FALSE(Ctrl_visible(Panels.PanelLive, lp::Station_link_button));
 
     // An observation time that could not be read.
     MesoData[1].time_text.clear();
@@ -360,7 +368,7 @@ TEST_F(Live_panel, WithoutAStationOfTheFeedTheReadingsAndTitleStay) {
     No_rows = 0;
     Update_live_display();
     EXPECT_EQ(Shown(lp::Temperature), "---");
-    EXPECT_EQ(Panel_widget(PanelMenu)->windowTitle(), "Nimbrel");
+    EXPECT_EQ(Panel_widget(Panels.PanelMenu)->windowTitle(), "Nimbrel");
     EXPECT_EQ(Shown(lp::Sunrise), "---");
 }
 
@@ -381,7 +389,7 @@ TEST_F(Live_panel, TitleSummarisesTheLiveStation) {
         in.temp_f = c.temp_f, in.humidity = c.humidity, in.wind_mph = c.wind_mph;
         Set_feed({Station("KXYZ12", in)});
         Update_live_display();
-        EXPECT_EQ(Panel_widget(PanelMenu)->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(Panel_widget(Panels.PanelMenu)->windowTitle(), QString::fromUtf8(c.title));
     }
 }
 
@@ -410,14 +418,14 @@ TEST_F(Live_panel, SelectorLabelsInMilesAndKilometres) {
         r.city = c.city;
         Set_feed({r, Station("KABC")});
         Update_station_list();
-        ASSERT_EQ(GetNumListItems(PanelLive, lp::Station_selector), 2);
-        EXPECT_EQ(GetLabelFromIndex(PanelLive, lp::Station_selector, 0), c.label);
-        EXPECT_EQ(GetValueFromIndex(PanelLive, lp::Station_selector, 1).toInt(), 2);
+        ASSERT_EQ(GetNumListItems(Panels.PanelLive, lp::Station_selector), 2);
+        EXPECT_EQ(GetLabelFromIndex(Panels.PanelLive, lp::Station_selector, 0), c.label);
+        EXPECT_EQ(GetValueFromIndex(Panels.PanelLive, lp::Station_selector, 1).toInt(), 2);
         EXPECT_EQ(MesoData[1].city, c.city_afterwards);
     }
     No_rows = 0;
     Update_station_list();
-    EXPECT_EQ(GetNumListItems(PanelLive, lp::Station_selector), 0);
+    EXPECT_EQ(GetNumListItems(Panels.PanelLive, lp::Station_selector), 0);
 }
 
 TEST_F(Live_panel, ChoosingAStationRefreshesEveryReadout) {
@@ -434,7 +442,7 @@ TEST_F(Live_panel, ChoosingAStationRefreshesEveryReadout) {
     EXPECT_EQ(Shown(lp::Feels_like_caption), "Wind Chill:");
 
     // An empty selector names no row: the live station stays.
-    ClearListCtrl(PanelLive, lp::Station_selector);
+    ClearListCtrl(Panels.PanelLive, lp::Station_selector);
     Get_station_id();
     EXPECT_EQ(Live_station_no, 2);
     EXPECT_EQ(Station_id, "KBBB");
@@ -450,7 +458,7 @@ TEST_F(Live_panel, ChosenStationIsKeptByItsIdentifierWhenTheListChanges) {
     // Same count, new order: still KBBB.
     Feed_arrives({Station("KBBB", b), Station("KCCC", c), Station("KAAA", a)});
     EXPECT_EQ(Live_station_no, 1);
-    EXPECT_EQ(GetCtrlInt(PanelLive, lp::Station_selector), 1);
+    EXPECT_EQ(GetCtrlInt(Panels.PanelLive, lp::Station_selector), 1);
     EXPECT_EQ(Shown(lp::Temperature), "60.0 \xB0" "F");
 
     // More stations: still KBBB, wherever it now stands.
@@ -487,10 +495,11 @@ TEST_F(Live_panel, WithNothingChosenTheRowStaysAndAnEmptyIdentifierMatchesNothin
 // -- Real-time highlighting -------------------------------------------------
 
 TEST_F(Live_panel, InRealTimeModeAChangedReadingTurnsRedUntilItSettles) {
-    Update_timer = 0;
-    const QColor normal = Ctrl(PanelLive, lp::Temperature)->palette().color(QPalette::WindowText);
+    Options.Update_timer = 0;
+    const QColor normal = Ctrl(Panels.PanelLive,
+                               lp::Temperature)->palette().color(QPalette::WindowText);
     auto colour = [](const char* c) {
-        return Ctrl(PanelLive, c)->palette().color(QPalette::WindowText);
+        return Ctrl(Panels.PanelLive, c)->palette().color(QPalette::WindowText);
     };
     Received in;
     Feed_arrives({Station("KAAA", in), Station("KBBB", in)});
@@ -508,7 +517,7 @@ TEST_F(Live_panel, InRealTimeModeAChangedReadingTurnsRedUntilItSettles) {
     EXPECT_EQ(colour(lp::Temperature), normal);
 
     // With an update interval nothing is highlighted.
-    Update_timer = 15;
+    Options.Update_timer = 15;
     in.temp_f = 90.0f;
     MesoData[2] = Station("KBBB", in);
     Update_live_display();
@@ -567,7 +576,7 @@ TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain)
                "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
     feed.close();
 
-    Zone_callback(PanelLive, nullptr);
+    Zone_callback(Panels.PanelLive, nullptr);
 
     EXPECT_EQ(Home_flag, 1);
     EXPECT_EQ(City, "Springfield");
@@ -590,13 +599,51 @@ TEST_F(Live_panel, AnAnswerWithoutConditionsLeavesTheStationRows) {
     EXPECT_EQ(MesoData[2].id, "KBBB");
 }
 
+// A place name the feed writes in Windows-1252 reads as the same text as one
+// it writes in UTF-8: on the live panel, in the advisories address built from
+// it (percent-encoded UTF-8) and in "--print-feed"'s JSON.
+TEST_F(Live_panel, AFeedsPlaceNameReadsTheSameInAControlAnAddressAndJson) {
+    struct Case {
+        const char* city;     // the feed's bytes
+        const char* shown;    // UTF-8
+        const char* address;  // the city's part of the advisories address
+    };
+    const Case cases[] = {
+        {"Z\xFCrich", "Z\xC3\xBCrich", "/Z%C3%BCrich.html"},
+        {"Z\xC3\xBCrich", "Z\xC3\xBCrich", "/Z%C3%BCrich.html"},
+        {"S\xE3o Paulo", "S\xC3\xA3o Paulo", "/S%C3%A3o_Paulo.html"},
+        {"Bras\xEDlia", "Bras\xC3\xADlia", "/Bras%C3%ADlia.html"},
+    };
+    const QString path = QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt");
+    for (const Case& c : cases) {
+        Reset_records();
+        QFile feed(path);
+        ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+        feed.write(QByteArray("City:") + c.city + "\nState:ZH\nRADREGION:c\nMETAR:\n"
+                   "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
+        feed.close();
+
+        EXPECT_EQ(Process_metar_data(), 1) << c.shown;  // conditions read
+        EXPECT_EQ(GetCtrlVal(Panels.PanelLive, lp::Location).toString(),
+                  QString::fromUtf8(c.shown) + QStringLiteral(", ZH"));
+        const std::string address = Warning_address();
+        EXPECT_NE(address.find(std::string("/ZH") + c.address), std::string::npos) << address;
+
+        const Printed_feed printed = Print_feed(path.toStdString(), Program_now());
+        ASSERT_TRUE(printed.ok) << printed.error;
+        EXPECT_NE(printed.json.find(std::string("\"city\": \"") + c.shown + "\""),
+                  std::string::npos)
+            << printed.json;
+    }
+}
+
 // -- Web pages --------------------------------------------------------------
 
 TEST_F(Live_panel, PageButtonsOpenTheHelpPageAndTheStationsOwnWebPage) {
-    Feed_server = "http://feeds.example";
+    Config.Feed_server = "http://feeds.example";
     std::vector<std::string> opened;
     Set_web_opener([&](const std::string& address) { opened.push_back(address); });
-    QMetaObject::invokeMethod(Ctrl(PanelLive, lp::International_help), "click");
+    QMetaObject::invokeMethod(Ctrl(Panels.PanelLive, lp::International_help), "click");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], Brand_url_base() + "about/faq/international_cities.asp");
 
@@ -611,7 +658,7 @@ TEST_F(Live_panel, PageButtonsOpenTheHelpPageAndTheStationsOwnWebPage) {
         r.url = c.url;
         r.url_text = "Backyard station";
         Feed_arrives({r});
-        QMetaObject::invokeMethod(Ctrl(PanelLive, lp::Station_link_button), "click");
+        QMetaObject::invokeMethod(Ctrl(Panels.PanelLive, lp::Station_link_button), "click");
         EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{})
             << c.url;
     }
@@ -622,9 +669,9 @@ TEST_F(Live_panel, PageButtonsOpenTheHelpPageAndTheStationsOwnWebPage) {
 TEST_F(Live_panel, RestoredPanelTakesItsStationAndTheThermometerFollowsTheUnit) {
     Set_feed({Station("KAAA"), Station("KBBB"), Station("KCCC")});
     Update_station_list();
-    SetCtrlVal(PanelLive, lp::Station_selector, 3);
-    ASSERT_EQ(SavePanelState(PanelLive, QString::fromStdString(Settings_file()), 6), 0);
-    SetCtrlVal(PanelLive, lp::Station_selector, 1);
+    SetCtrlVal(Panels.PanelLive, lp::Station_selector, 3);
+    ASSERT_EQ(SavePanelState(Panels.PanelLive, QString::fromStdString(Settings_file()), 6), 0);
+    SetCtrlVal(Panels.PanelLive, lp::Station_selector, 1);
 
     struct Case {
         int temperature_unit;
@@ -635,7 +682,7 @@ TEST_F(Live_panel, RestoredPanelTakesItsStationAndTheThermometerFollowsTheUnit) 
         EXPECT_EQ(Recall_live_panel(), 0);
         EXPECT_EQ(Live_station_no, 3);
         EXPECT_EQ(Station_id, "KCCC");
-        QWidget* thermometer = Ctrl(PanelLive, lp::Thermometer);
+        QWidget* thermometer = Ctrl(Panels.PanelLive, lp::Thermometer);
         EXPECT_DOUBLE_EQ(thermometer->property("minimum").toDouble(), c.minimum);
         EXPECT_DOUBLE_EQ(thermometer->property("maximum").toDouble(), c.maximum);
     }

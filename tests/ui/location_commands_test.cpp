@@ -23,15 +23,15 @@ protected:
     void SetUp() override {
         Shell_test::SetUp();
         ASSERT_EQ(Start(), 0);
-        Feed_server = "http://127.0.0.1:9";
+        Config.Feed_server = "http://127.0.0.1:9";
         Update_metar_flag = 0;
         popups_->shown.clear();
     }
 
     void Type_settings(const char* city, const char* state, const char* zip) {
-        SetCtrlVal(PanelSettings, settings_panel::City, city);
-        SetCtrlVal(PanelSettings, settings_panel::State, state);
-        SetCtrlVal(PanelSettings, settings_panel::Zip, zip);
+        SetCtrlVal(Panels.PanelSettings, settings_panel::City, city);
+        SetCtrlVal(Panels.PanelSettings, settings_panel::State, state);
+        SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, zip);
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(Location_commands, CancelledFindWeatherChangesNothing) {
     Zip = "98368";
     Home.Search_location = "earlier";
     Home.Metar_str = "previous";
-    SetCtrlVal(PanelSettings, settings_panel::Zip, "98368");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "98368");
     Get_weather();  // no answer scripted: the prompt is cancelled
     EXPECT_EQ(popups_->shown.size(), 1u);
     EXPECT_EQ(Home.Search_location, "earlier");
@@ -81,16 +81,16 @@ TEST_F(Location_commands, CancelledFindWeatherChangesNothing) {
     EXPECT_EQ(Search_location_flag, 0);
     EXPECT_EQ(Find_location_flag, 0);
     EXPECT_EQ(Update_metar_flag, 0);
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::Zip), "98368");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::Zip), "98368");
 }
 
 TEST_F(Location_commands, SearchShowsItsZipAndEmptiesCityAndStateInTheSettings) {
     Type_settings("Port Alder", "WA", "");
     Home.Search_location = "85377";
     Update_location_callback();
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::Zip), "85377");
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::City), "");
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::State), "");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::Zip), "85377");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::City), "");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::State), "");
 }
 
 TEST_F(Location_commands, ApplyShowsTheTypedPlaceAsANewLocation) {
@@ -114,10 +114,10 @@ TEST_F(Location_commands, GoHomeRestoresTheSettingsPlaceAndSelectsTheHomeEntry) 
     Zip = "";
     International = "03657";
     Home_flag = 0;
-    InsertListItem(PanelLive, live_panel::Favorites, -1, "Elsewhere", QStringLiteral("fav"));
-    const int favourite = GetNumListItems(PanelLive, live_panel::Favorites) - 1;
+    InsertListItem(Panels.PanelLive, live_panel::Favorites, -1, "Elsewhere", QStringLiteral("fav"));
+    const int favourite = GetNumListItems(Panels.PanelLive, live_panel::Favorites) - 1;
     ASSERT_GT(favourite, 0);
-    SetCtrlIndex(PanelLive, live_panel::Favorites, favourite);
+    SetCtrlIndex(Panels.PanelLive, live_panel::Favorites, favourite);
     Update_metar_flag = 0;
     Go_home();
     EXPECT_EQ(Home_flag, 1);
@@ -126,7 +126,7 @@ TEST_F(Location_commands, GoHomeRestoresTheSettingsPlaceAndSelectsTheHomeEntry) 
     EXPECT_EQ(International, "");
     EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
                          "5DayFct=1&client=tessaly");
-    EXPECT_EQ(GetCtrlIndex(PanelLive, live_panel::Favorites), 0) << "the home entry";
+    EXPECT_EQ(GetCtrlIndex(Panels.PanelLive, live_panel::Favorites), 0) << "the home entry";
     EXPECT_EQ(Update_metar_flag, 1);
 }
 
@@ -144,14 +144,15 @@ TEST_F(Location_commands, GoingHomeDropsASearchStillUnderWay) {
 
 TEST_F(Location_commands, LockingTheCoordinatesDimsThemAtOnce) {
     Type_settings("Port Alder", "WA", "98368");
-    SetCtrlVal(PanelSettings, settings_panel::Latitude, 47.5);
-    auto* lock = qobject_cast<QAbstractButton*>(Ctrl(PanelSettings, settings_panel::Lock_lon_lat));
+    SetCtrlVal(Panels.PanelSettings, settings_panel::Latitude, 47.5);
+    auto* lock = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelSettings,
+                                                     settings_panel::Lock_lon_lat));
     ASSERT_NE(lock, nullptr);
     for (const bool locked : {true, false}) {
         lock->click();
         EXPECT_EQ(lock->isChecked(), locked);
-        EXPECT_EQ(Ctrl_dimmed(PanelSettings, settings_panel::Latitude), locked);
-        EXPECT_EQ(Ctrl_dimmed(PanelSettings, settings_panel::Longitude), locked);
+        EXPECT_EQ(Ctrl_dimmed(Panels.PanelSettings, settings_panel::Latitude), locked);
+        EXPECT_EQ(Ctrl_dimmed(Panels.PanelSettings, settings_panel::Longitude), locked);
         EXPECT_EQ(Lock_lon_lat, locked ? 1 : 0) << "the settings are read again";
         EXPECT_EQ(Home.Local_city, "Port_Alder");
         EXPECT_FLOAT_EQ(Home.Local_lat, 47.5f);
@@ -159,8 +160,8 @@ TEST_F(Location_commands, LockingTheCoordinatesDimsThemAtOnce) {
 }
 
 TEST_F(Location_commands, FindLocationSearchesForTheFieldsText) {
-    SetCtrlVal(PanelSettings, settings_panel::City, "Penhallow Quay,UK");
-    Find_location(PanelSettings, settings_panel::City);
+    SetCtrlVal(Panels.PanelSettings, settings_panel::City, "Penhallow Quay,UK");
+    Find_location(Panels.PanelSettings, settings_panel::City);
     EXPECT_EQ(Home.Search_location, "Penhallow+Quay+UK");
     EXPECT_EQ(Search_location_flag, 1);
 }
@@ -169,7 +170,7 @@ TEST_F(Location_commands, ASearchThatCannotBeSentEndsAsAServerError) {
     Type_settings("Port Alder", "WA", "98368");
     Location_callback();
     Drop_home_download();
-    Feed_server = "http://";  // no host: nothing can be requested
+    Config.Feed_server = "http://";  // no host: nothing can be requested
     popups_->prompt_answers.push_back("Phoenix");
     Get_weather();
     Run_until([] { return !Update_metar_flag; }, 5000);

@@ -82,7 +82,7 @@ protected:
         Yyyy = 2009;
         Month = 3;
         Day = 5;
-        table = qobject_cast<QTableWidget*>(Ctrl(PanelNet, net_panel::Table));
+        table = qobject_cast<QTableWidget*>(Ctrl(Panels.PanelNet, net_panel::Table));
         ASSERT_NE(table, nullptr);
     }
     void TearDown() override {
@@ -131,9 +131,9 @@ TEST_F(StationsTable, RowsAndRecordsNearestFirst) {
 
     Feed({});
     EXPECT_EQ(table->rowCount(), 0);
-    EXPECT_TRUE(Ctrl_visible(PanelNet, net_panel::Placeholder));
+    EXPECT_TRUE(Ctrl_visible(Panels.PanelNet, net_panel::Placeholder));
     Feed({{"A", 1.0f}});
-    EXPECT_FALSE(Ctrl_visible(PanelNet, net_panel::Placeholder));
+    EXPECT_FALSE(Ctrl_visible(Panels.PanelNet, net_panel::Placeholder));
 }
 
 TEST_F(StationsTable, DistanceTintsAndMissingReadings) {
@@ -159,9 +159,9 @@ TEST_F(StationsTable, DistanceTintsAndMissingReadings) {
 }
 
 TEST_F(StationsTable, DoubleClickOpensHistoryAndStreetMapPages) {
-    Street_map_server = "http://maps.test";
+    Config.Street_map_server = "http://maps.test";
     Feed({{"KPHL", 1.0f}, {"KAZCOPPE16", 2.0f}, {"ABC", 3.0f}});
-    const std::string base = Feed_server + "/";
+    const std::string base = Config.Feed_server + "/";
     struct Case {
         int row, column;
         Qt::MouseButton button;
@@ -195,11 +195,11 @@ TEST_F(StationsTable, DoubleClickOpensHistoryAndStreetMapPages) {
 }
 
 TEST_F(StationsTable, ViewFitsTheWindowWithRoomForTheHeader) {
-    auto* main = qobject_cast<QMainWindow*>(Panel_widget(PanelMenu));
+    auto* main = qobject_cast<QMainWindow*>(Panel_widget(Panels.PanelMenu));
     auto* scroll = qobject_cast<QScrollArea*>(main->centralWidget());
     ASSERT_NE(scroll, nullptr);
-    QWidget* net = Panel_widget(PanelNet);
-    QWidget* status = Panel_widget(PanelStatus);
+    QWidget* net = Panel_widget(Panels.PanelNet);
+    QWidget* status = Panel_widget(Panels.PanelStatus);
     main->resize(795, 620);
 
     // A few stations: every row shows, the panel is no taller than they need.

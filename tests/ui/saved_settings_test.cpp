@@ -50,21 +50,22 @@ protected:
 
 TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
     ASSERT_EQ(Start(), 0);
-    InsertListItem(PanelLive, lp::Favorites, 1, "Harbour",
+    InsertListItem(Panels.PanelLive, lp::Favorites, 1, "Harbour",
                    QString("http://127.0.0.1:9/auto/tessaly/98368?METAR=1&STATION=KPAQ"));
-    InsertListItem(PanelLive, lp::Station_selector, -1, "KPAQ", 1);
-    InsertListItem(PanelLive, lp::Station_selector, -1, "KHBY", 2);
-    SetCtrlVal(PanelLive, lp::Station_selector, 2);
-    SetCtrlVal(PanelAlarm, Slot_ctrl(ap::Max, 1).c_str(), 97.5);
-    SetCtrlVal(PanelAlarm, ap::Interval, 7);
-    SetCtrlVal(PanelAlert, alert_panel::Severe_map, 3);
-    SetCtrlVal(PanelMaps, maps_panel::Animate, 1);
-    SetCtrlVal(PanelRadar, radar_panel::Animate, 1);
+    InsertListItem(Panels.PanelLive, lp::Station_selector, -1, "KPAQ", 1);
+    InsertListItem(Panels.PanelLive, lp::Station_selector, -1, "KHBY", 2);
+    SetCtrlVal(Panels.PanelLive, lp::Station_selector, 2);
+    SetCtrlVal(Panels.PanelAlarm, Slot_ctrl(ap::Max, 1).c_str(), 97.5);
+    SetCtrlVal(Panels.PanelAlarm, ap::Interval, 7);
+    SetCtrlVal(Panels.PanelAlert, alert_panel::Severe_map, 3);
+    SetCtrlVal(Panels.PanelMaps, maps_panel::Animate, 1);
+    SetCtrlVal(Panels.PanelRadar, radar_panel::Animate, 1);
     Quit_program_callback();
     const QJsonObject saved = Saved_panels();
     for (int index : {3, 18, 5, 6, 8, 9, 11, 17})
         EXPECT_TRUE(saved.contains(QString::number(index))) << index;
-    EXPECT_EQ(saved.contains("16"), PanelBalloon >= 1) << "the balloon only while it is loaded";
+    EXPECT_EQ(saved.contains("16"),
+              Panels.PanelBalloon >= 1) << "the balloon only while it is loaded";
 
     // After the quit flag nothing is written any more.
     const QByteArray before = QJsonDocument(saved).toJson();
@@ -77,20 +78,20 @@ TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
     Maps.Animate_maps = 0;
     Radar_view.Animate_radar = 0;
     ASSERT_EQ(Start(), 0);
-    ASSERT_EQ(GetNumListItems(PanelLive, lp::Favorites), 2);
+    ASSERT_EQ(GetNumListItems(Panels.PanelLive, lp::Favorites), 2);
     EXPECT_EQ(Fav_title[1], "Harbour");
     EXPECT_EQ(Live_station_no, 2);
-    EXPECT_DOUBLE_EQ(GetCtrlNumber(PanelAlarm, Slot_ctrl(ap::Max, 1).c_str()), 97.5);
+    EXPECT_DOUBLE_EQ(GetCtrlNumber(Panels.PanelAlarm, Slot_ctrl(ap::Max, 1).c_str()), 97.5);
     EXPECT_EQ(Alerts.Settings.Alarm_timer, 7);
-    EXPECT_EQ(GetCtrlInt(PanelAlert, alert_panel::Severe_map), 3);
+    EXPECT_EQ(GetCtrlInt(Panels.PanelAlert, alert_panel::Severe_map), 3);
     EXPECT_EQ(Maps.Animate_maps, 1) << "the maps choices are read again";
     EXPECT_EQ(Radar_view.Animate_radar, 1);
 }
 
 TEST_F(Saved_settings_test, StationSelectorOutsideTheRowsFallsBackToOne) {
     ASSERT_EQ(Start(), 0);
-    InsertListItem(PanelLive, lp::Station_selector, -1, "far", 5000);
-    SetCtrlVal(PanelLive, lp::Station_selector, 5000);
+    InsertListItem(Panels.PanelLive, lp::Station_selector, -1, "far", 5000);
+    SetCtrlVal(Panels.PanelLive, lp::Station_selector, 5000);
     Quit_program_callback();
     Stop();
     Reset_records();
@@ -117,8 +118,8 @@ TEST_F(Saved_settings_test, RestoreDefaultsRemovesTheFileAndQuitsWithoutSaving) 
     Save_active_panels();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Settings_file()))) << "no exit save";
     Apply_balloon_options(1, 0);  // the balloon's own saves: none either
-    Balloon_callback(PanelBalloon, Balloon_lost_focus);
-    Balloon_callback(PanelBalloon, Balloon_close);
+    Balloon_callback(Panels.PanelBalloon, Balloon_lost_focus);
+    Balloon_callback(Panels.PanelBalloon, Balloon_close);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Settings_file()))) << "no balloon save";
 }
 
@@ -157,8 +158,8 @@ TEST_F(Saved_settings_test, AlarmParametersOfAnEarlierFileMeanTheSameQuantities)
     for (int slot = 1; slot <= Alarm_slots; ++slot) {
         EXPECT_EQ(Alerts.Settings.Alarm_parameter[slot], expected[slot].parameter) << slot;
         const std::string name = Slot_ctrl(ap::Parameter, slot);
-        EXPECT_EQ(GetLabelFromIndex(PanelAlarm, name.c_str(),
-                                    GetCtrlIndex(PanelAlarm, name.c_str())),
+        EXPECT_EQ(GetLabelFromIndex(Panels.PanelAlarm, name.c_str(),
+                                    GetCtrlIndex(Panels.PanelAlarm, name.c_str())),
                   expected[slot].shown)
             << slot;
     }
@@ -180,7 +181,7 @@ TEST_F(Saved_settings_test, OddSettingsFilesStartWithSaneValues) {
               "station_selector": {"items": [["x", 1e300]], "index": 0}},
         "14": {"interval": 1e300, "directory": ""}}})");
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(GetNumListItems(PanelLive, lp::Favorites), 9);
+    EXPECT_EQ(GetNumListItems(Panels.PanelLive, lp::Favorites), 9);
     for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(Update_fav_flag[slot], 0) << "nothing fetched";
     EXPECT_EQ(Live_station_no, 1);
     EXPECT_GE(Csv_file_timer, 0);
@@ -191,7 +192,7 @@ TEST_F(Saved_settings_test, OddSettingsFilesStartWithSaneValues) {
     Reset_records();
     ASSERT_EQ(Start(), 0);
     EXPECT_TRUE(QFile::exists(Data_file("setup.bin.damaged"))) << "kept aside, never overwritten";
-    EXPECT_EQ(GetNumListItems(PanelLive, lp::Favorites), 1);
+    EXPECT_EQ(GetNumListItems(Panels.PanelLive, lp::Favorites), 1);
 }
 
 // A child process saves the live panel over and over, alternating two
@@ -201,8 +202,8 @@ TEST_F(Saved_settings_test, KilledWhileSavingTheFileIsOldOrNew) {
     ASSERT_EQ(Start(), 0);
     const QString path = QString::fromStdString(Settings_file());
     auto snapshot = [&](const char* label) {
-        DeleteListItem(PanelLive, lp::Favorites, 1, -1);
-        InsertListItem(PanelLive, lp::Favorites, 1, label,
+        DeleteListItem(Panels.PanelLive, lp::Favorites, 1, -1);
+        InsertListItem(Panels.PanelLive, lp::Favorites, 1, label,
                        QString("http://127.0.0.1:9/auto/tessaly/98368?METAR=1&STATION=KPAQ"));
         EXPECT_EQ(Save_live_panel(), 0);
         QFile f(path);
@@ -223,8 +224,8 @@ TEST_F(Saved_settings_test, KilledWhileSavingTheFileIsOldOrNew) {
         if (child == 0) {
             close(saved[0]);
             for (unsigned i = 0;; ++i) {
-                DeleteListItem(PanelLive, lp::Favorites, 1, -1);
-                InsertListItem(PanelLive, lp::Favorites, 1, i % 2 ? "Alpha" : "Bravo",
+                DeleteListItem(Panels.PanelLive, lp::Favorites, 1, -1);
+                InsertListItem(Panels.PanelLive, lp::Favorites, 1, i % 2 ? "Alpha" : "Bravo",
                                QString("http://127.0.0.1:9/auto/tessaly/98368?METAR=1&STATION=KPAQ"));
                 Save_live_panel();
                 if (write(saved[1], "s", 1) != 1) _exit(1);

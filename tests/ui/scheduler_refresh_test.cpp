@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Shell_test::SetUp();
         ASSERT_EQ(Start(), 0);
-        Feed_server = "http://127.0.0.1:9";
+        Config.Feed_server = "http://127.0.0.1:9";
     }
 };
 
@@ -30,10 +30,10 @@ protected:
 
 TEST_F(Scheduler_refresh, RefreshAllShowsTheCurrentViewAgainFromScratch) {
     Run_menu_command(View_maps);
-    HidePanel(PanelMaps);
+    HidePanel(Panels.PanelMaps);
     Refresh_icon_flag = 0;
     Refresh_menu();
-    EXPECT_TRUE(Panel_visible(PanelMaps));
+    EXPECT_TRUE(Panel_visible(Panels.PanelMaps));
     EXPECT_EQ(Shell_data.Menu_last, View_maps);
     EXPECT_TRUE(Menu_item_checked(View_maps));
     EXPECT_EQ(Refresh_icon_flag, 1);
@@ -62,7 +62,7 @@ TEST_F(Scheduler_refresh, FirstTickTakesTheClockCountsFavouritesAndStartsTheFeed
     EXPECT_EQ(Day, local.tm_mday);
     EXPECT_EQ(Shell_data.Scheduler.First_update_done, 1);
     EXPECT_EQ(Shell_data.Scheduler.Last_minute, local.tm_min);
-    EXPECT_EQ(No_fav, GetNumListItems(PanelLive, live_panel::Favorites));
+    EXPECT_EQ(No_fav, GetNumListItems(Panels.PanelLive, live_panel::Favorites));
     EXPECT_EQ(Update_metar_flag, 1);
     EXPECT_EQ(Update_warning_flag, 1);
 }

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         Shell_test::SetUp();
         ASSERT_EQ(Start(), 0);
-        Feed_server = "http://127.0.0.1:9";
+        Config.Feed_server = "http://127.0.0.1:9";
         // Home is Port Alder by ZIP code; a search for "alder" is under way.
         Home.Local_zip = "98368";
         Home.Local_city = "Port_Alder";
@@ -56,8 +56,8 @@ protected:
 
     std::vector<std::string> Entries() {
         std::vector<std::string> out;
-        for (int i = 0; i < GetNumListItems(PanelList, list_panel::Places); ++i)
-            out.push_back(GetLabelFromIndex(PanelList, list_panel::Places, i));
+        for (int i = 0; i < GetNumListItems(Panels.PanelList, list_panel::Places); ++i)
+            out.push_back(GetLabelFromIndex(Panels.PanelList, list_panel::Places, i));
         return out;
     }
 
@@ -76,21 +76,21 @@ TEST_F(Search_list_window, ShowsOneEntryPerPlaceWithTheFirstSelected) {
     Write_list(Three_places);
     Generate_list_data();
     ASSERT_TRUE(Search_list_open());
-    EXPECT_TRUE(Panel_visible(PanelList));
+    EXPECT_TRUE(Panel_visible(Panels.PanelList));
     const std::vector<std::string> entries = Entries();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[2], "Alderwick Cross               -- UK ");
-    EXPECT_EQ(GetCtrlIndex(PanelList, list_panel::Places), 0);
-    EXPECT_FALSE(Ctrl_dimmed(PanelList, list_panel::Choose));
+    EXPECT_EQ(GetCtrlIndex(Panels.PanelList, list_panel::Places), 0);
+    EXPECT_FALSE(Ctrl_dimmed(Panels.PanelList, list_panel::Choose));
 }
 
 TEST_F(Search_list_window, ShowingItAgainReplacesTheEntries) {
     Write_list(Three_places);
     Generate_list_data();
-    const int handle = PanelList;
+    const int handle = Panels.PanelList;
     Write_list("DB.0.city.underscore=Ayr\nDB.0.country=UK\n");
     Generate_list_data();
-    EXPECT_EQ(PanelList, handle);
+    EXPECT_EQ(Panels.PanelList, handle);
     EXPECT_EQ(Entries().size(), 1u);
 }
 
@@ -99,7 +99,7 @@ TEST_F(Search_list_window, AnUnreadableFileLeavesAnEmptyWindowThatOnlyCancels) {
     Generate_list_data();
     ASSERT_TRUE(Search_list_open());
     EXPECT_TRUE(Entries().empty());
-    EXPECT_TRUE(Ctrl_dimmed(PanelList, list_panel::Choose));
+    EXPECT_TRUE(Ctrl_dimmed(Panels.PanelList, list_panel::Choose));
 }
 
 TEST_F(Search_list_window, TheTickSleepsWhileTheListIsOpen) {
@@ -134,7 +134,7 @@ TEST_F(Search_list_window, TheTickSleepsWhileAModalPopUpIsOpen) {
 TEST_F(Search_list_window, ChoosingAPlaceFetchesIt) {
     Write_list(Three_places);
     Generate_list_data();
-    SetCtrlIndex(PanelList, list_panel::Places, 2);
+    SetCtrlIndex(Panels.PanelList, list_panel::Places, 2);
     Close_list();
     EXPECT_FALSE(Search_list_open());
     EXPECT_EQ(Search_location_flag, 0);
@@ -147,15 +147,15 @@ TEST_F(Search_list_window, ChoosingAPlaceFetchesIt) {
 }
 
 TEST_F(Search_list_window, ChoosingShowsThePlaceInAnOpenSettingsPanel) {
-    ASSERT_GT(PanelSettings, 0);  // a first run keeps it open
+    ASSERT_GT(Panels.PanelSettings, 0);  // a first run keeps it open
     Write_list(Three_places);
     Generate_list_data();
-    SetCtrlIndex(PanelList, list_panel::Places, 0);
+    SetCtrlIndex(Panels.PanelList, list_panel::Places, 0);
     Close_list();
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::City), "Port_Alder");
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::State), "WA");
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::Zip), "98368");
-    EXPECT_EQ(GetCtrlString(PanelSettings, settings_panel::International), "");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::City), "Port_Alder");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::State), "WA");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::Zip), "98368");
+    EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::International), "");
 }
 
 TEST_F(Search_list_window, CancelGoesHomeWithoutFetching) {
@@ -184,22 +184,22 @@ TEST_F(Search_list_window, ButtonsCloseBoxAndDoubleClickAct) {
     const Case cases[] = {
         {"choose button",
          [] {
-             qobject_cast<QPushButton*>(Ctrl(PanelList, list_panel::Choose))->click();
+             qobject_cast<QPushButton*>(Ctrl(Panels.PanelList, list_panel::Choose))->click();
          },
          0, "Port_Alder"},
         {"double click",
          [] {
-             auto* list = qobject_cast<QListWidget*>(Ctrl(PanelList, list_panel::Places));
+             auto* list = qobject_cast<QListWidget*>(Ctrl(Panels.PanelList, list_panel::Places));
              list->setCurrentRow(1);  // as the first click of a double click does
              emit list->itemActivated(list->item(1));
          },
          0, "Alder_Creek"},
         {"cancel button",
          [] {
-             qobject_cast<QPushButton*>(Ctrl(PanelList, list_panel::Cancel))->click();
+             qobject_cast<QPushButton*>(Ctrl(Panels.PanelList, list_panel::Cancel))->click();
          },
          1, "Port_Alder"},
-        {"close box", [] { Panel_widget(PanelList)->close(); }, 1, "Port_Alder"},
+        {"close box", [] { Panel_widget(Panels.PanelList)->close(); }, 1, "Port_Alder"},
     };
     for (const Case& c : cases) {
         Drain_downloads();
@@ -207,7 +207,7 @@ TEST_F(Search_list_window, ButtonsCloseBoxAndDoubleClickAct) {
         Home_flag = 0;
         City = "";
         Generate_list_data();
-        SetCtrlIndex(PanelList, list_panel::Places, 0);
+        SetCtrlIndex(Panels.PanelList, list_panel::Places, 0);
         c.act();
         Settle();
         EXPECT_EQ(Home_flag, c.home_flag) << c.what;

@@ -34,15 +34,15 @@ TEST_F(Shell_test, FirstRunSeedsSettingsAndAsksForALocation) {
     EXPECT_TRUE(QFileInfo(QDir(data_->path()).filePath("data")).isDir());
     EXPECT_TRUE(QFileInfo(QDir(data_->path()).filePath("csv")).isDir());
     EXPECT_TRUE(QFile::exists(Data_file("setup.bin")));
-    EXPECT_EQ(Sponsor_code, "tessaly");
+    EXPECT_EQ(Config.Sponsor_code, "tessaly");
 
     ASSERT_EQ(popups_->shown.size(), 1u);
     EXPECT_EQ(popups_->shown[0].title, "Station Location");
     EXPECT_EQ(popups_->shown[0].text, "Enter your location information");
-    EXPECT_GT(PanelSettings, 0);
-    EXPECT_TRUE(Panel_visible(PanelSettings));
+    EXPECT_GT(Panels.PanelSettings, 0);
+    EXPECT_TRUE(Panel_visible(Panels.PanelSettings));
 
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), "Nimbrel");
@@ -61,16 +61,16 @@ TEST_F(Shell_test, FirstRunSeedsSettingsAndAsksForALocation) {
 
 TEST_F(Shell_test, SecondRunKeepsTheUsersSettingsAndDoesNotAskAgain) {
     ASSERT_EQ(Start(), 0);
-    SetCtrlVal(PanelSettings, settings_panel::City, "Ahwatukee");
-    SetCtrlVal(PanelSettings, settings_panel::State, "AZ");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::City, "Ahwatukee");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::State, "AZ");
     ASSERT_EQ(Close_settings(), 0);
-    EXPECT_LT(PanelSettings, 1);
+    EXPECT_LT(Panels.PanelSettings, 1);
     Stop();
 
     popups_->shown.clear();
     ASSERT_EQ(Start(), 0);
     EXPECT_FALSE(Shown(popups_->shown, "Station Location"));
-    EXPECT_LT(PanelSettings, 1) << "the settings panel is discarded on a normal start";
+    EXPECT_LT(Panels.PanelSettings, 1) << "the settings panel is discarded on a normal start";
     EXPECT_EQ(City, "Ahwatukee");
     EXPECT_EQ(State, "AZ");
     QFile settings(Data_file("setup.bin"));
@@ -81,23 +81,23 @@ TEST_F(Shell_test, SecondRunKeepsTheUsersSettingsAndDoesNotAskAgain) {
 TEST_F(Shell_test, ClosingSettingsWithoutALocationIsRefused) {
     ASSERT_EQ(Start(), 0);
     popups_->shown.clear();
-    SetCtrlVal(PanelSettings, settings_panel::State, "AZ");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::State, "AZ");
     EXPECT_EQ(Close_settings(), -1);
     ASSERT_EQ(popups_->shown.size(), 1u);
     EXPECT_EQ(popups_->shown[0].title, "Home Location");
     EXPECT_EQ(popups_->shown[0].text, "Home location not defined. Please enter a location.");
-    EXPECT_GT(PanelSettings, 0);
+    EXPECT_GT(Panels.PanelSettings, 0);
     QFile settings(Data_file("setup.bin"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_FALSE(settings.readAll().contains("\"1\"")) << "nothing was saved";
 
     // The window's own close box behaves like the Close button.
-    Panel_widget(PanelSettings)->close();
-    EXPECT_GT(PanelSettings, 0);
-    SetCtrlVal(PanelSettings, settings_panel::Zip, "85048");
-    Panel_widget(PanelSettings)->close();
+    Panel_widget(Panels.PanelSettings)->close();
+    EXPECT_GT(Panels.PanelSettings, 0);
+    SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "85048");
+    Panel_widget(Panels.PanelSettings)->close();
     QApplication::processEvents();
-    EXPECT_LT(PanelSettings, 1);
+    EXPECT_LT(Panels.PanelSettings, 1);
 }
 
 TEST_F(Shell_test, MissingPanelsGiveTheSupportFileError) {
@@ -132,7 +132,7 @@ TEST_F(Shell_test, UnusableDataFolderIsNamedAndStopsTheStart) {
     EXPECT_NE(popups_->shown[0].text.find("Not a directory"), std::string::npos);
     EXPECT_NE(err.find(folder), std::string::npos) << err;
     EXPECT_EQ(Shell_data.Quit, 1);
-    EXPECT_LT(PanelMenu, 1) << "no window is made";
+    EXPECT_LT(Panels.PanelMenu, 1) << "no window is made";
 }
 
 TEST_F(Shell_test, SettingsOfTheWrongKindAreMovedAsideAndAskedForAgain) {
@@ -145,7 +145,7 @@ TEST_F(Shell_test, SettingsOfTheWrongKindAreMovedAsideAndAskedForAgain) {
 
     ASSERT_EQ(Start(), 0);
     EXPECT_TRUE(Shown(popups_->shown, "Station Location"));
-    EXPECT_TRUE(Panel_visible(PanelSettings));
+    EXPECT_TRUE(Panel_visible(Panels.PanelSettings));
     QFile aside(Data_file("setup.bin.damaged"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), damaged);
@@ -153,7 +153,7 @@ TEST_F(Shell_test, SettingsOfTheWrongKindAreMovedAsideAndAskedForAgain) {
 
 TEST_F(Shell_test, SettingsThatCannotBeSavedAreSaidOnceInTheStatusStrip) {
     ASSERT_EQ(Start(), 0);
-    SetCtrlVal(PanelSettings, settings_panel::Zip, "85048");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "85048");
     // A folder in the settings file's place: no save can replace it.
     ASSERT_TRUE(QFile::remove(Data_file("setup.bin")));
     ASSERT_TRUE(QDir().mkpath(Data_file("setup.bin")));
@@ -161,24 +161,24 @@ TEST_F(Shell_test, SettingsThatCannotBeSavedAreSaidOnceInTheStatusStrip) {
     testing::internal::CaptureStderr();
     ASSERT_EQ(Close_settings(), 0);
     Settings_menu();
-    SetCtrlVal(PanelSettings, settings_panel::Zip, "85048");
+    SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "85048");
     ASSERT_EQ(Close_settings(), 0);
     const std::string err = testing::internal::GetCapturedStderr();
     const std::string file = Data_file("setup.bin").toStdString();
     EXPECT_NE(err.find(file), std::string::npos) << err;
     EXPECT_EQ(err.find(file), err.rfind(file)) << "said once:\n" << err;
-    const std::string note = GetCtrlString(PanelStatus, status_panel::Status_text);
+    const std::string note = GetCtrlString(Panels.PanelStatus, status_panel::Status_text);
     EXPECT_NE(note.find("Settings cannot be saved to " + file), std::string::npos) << note;
     EXPECT_TRUE(QFileInfo(Data_file("setup.bin")).isDir()) << "the folder is left alone";
 }
 
 TEST_F(Shell_test, ClosingTheWindowKeepsTheProgramRunningQuitEndsIt) {
     ASSERT_EQ(Start(), 0);
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     main->close();
     QApplication::processEvents();
     EXPECT_EQ(Shell_data.Quit, 0);
-    EXPECT_GT(PanelMenu, 0);
+    EXPECT_GT(Panels.PanelMenu, 0);
     EXPECT_TRUE(!main->isVisible() || main->isMinimized());
 
     Hide_panels(1);
@@ -190,7 +190,7 @@ TEST_F(Shell_test, ClosingTheWindowKeepsTheProgramRunningQuitEndsIt) {
 
 TEST_F(Shell_test, WindowSnapsBackAndShowsScrollBarsWhenSmall) {
     ASSERT_EQ(Start(), 0);
-    auto* main = qobject_cast<QMainWindow*>(Panel_widget(PanelMenu));
+    auto* main = qobject_cast<QMainWindow*>(Panel_widget(Panels.PanelMenu));
     main->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     main->resize(900, 700);
     QApplication::processEvents();

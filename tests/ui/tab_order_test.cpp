@@ -70,13 +70,13 @@ TEST_F(Tab_order, LiveViewReadsAcrossTheTopThenDownItsGroups) {
     };
     Run_menu_command(View_live);
     QApplication::processEvents();
-    QWidget* live = Panel_widget(PanelLive);
+    QWidget* live = Panel_widget(Panels.PanelLive);
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(Listed(Panel_order(live)), Listed(expected));
     // In the main window Tab comes from the toolbar's search box into the
     // view, then to the sponsor's logo and the reload of its right-hand page,
     // and back to the search box.
-    EXPECT_EQ(Listed(Window_cycle(Panel_widget(PanelMenu), "search_box")),
+    EXPECT_EQ(Listed(Window_cycle(Panel_widget(Panels.PanelMenu), "search_box")),
               Listed(QStringList{"search_box"} + Shown_of(live, expected) +
                      QStringList{"tessaly_link", "refresh_rlogo"}));
 }
@@ -87,7 +87,7 @@ TEST_F(Tab_order, SettingsGoDownTheFieldsThenToTheButtons) {
                                   "apply",     "close"};
     Run_menu_command(Item_settings);
     QApplication::processEvents();
-    QWidget* settings = Panel_widget(PanelSettings);
+    QWidget* settings = Panel_widget(Panels.PanelSettings);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(Listed(Panel_order(settings)), Listed(expected));
     EXPECT_EQ(Listed(Window_cycle(settings, "city")), Listed(expected));

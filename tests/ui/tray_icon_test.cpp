@@ -40,7 +40,7 @@ protected:
         menu->actions().at(item - 1)->trigger();
     }
     void Click() { emit Tray_icon_object(TrayIconHandle2)->activated(QSystemTrayIcon::Trigger); }
-    bool Window_shown() { return Panel_visible(PanelMenu); }
+    bool Window_shown() { return Panel_visible(Panels.PanelMenu); }
     QString Icon_file() const { return QDir(data_->path()).filePath("icons/temp.ico"); }
 };
 
@@ -151,7 +151,7 @@ TEST_F(Tray_test, AlertBlinksOnTheStatusStripWithoutANotificationArea) {
     Alerts.Warning_flag = 3;
     Update_tray();  // temperature phase, then alert phase
     Update_tray();
-    auto* label = Panel_widget(PanelStatus)->findChild<QLabel*>("tray_alert");
+    auto* label = Panel_widget(Panels.PanelStatus)->findChild<QLabel*>("tray_alert");
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(label->isHidden());
     EXPECT_FALSE(label->pixmap().isNull());

@@ -39,10 +39,10 @@ Choices Current_conversions() {
     return c;
 }
 
-bool On(const char* name) { return GetCtrlInt(PanelConversion, name) != 0; }
+bool On(const char* name) { return GetCtrlInt(Panels.PanelConversion, name) != 0; }
 
 void Click(const char* name) {
-    auto* button = qobject_cast<QAbstractButton*>(Ctrl(PanelConversion, name));
+    auto* button = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelConversion, name));
     ASSERT_NE(button, nullptr) << name;
     button->click();
 }
@@ -80,8 +80,8 @@ const Profile mixed_profile = {
 
 void Apply(const Profile& p) {
     for (const char* name : p.clicks) Click(name);
-    SetCtrlVal(PanelConversion, Date_style, p.date_style);
-    SetCtrlVal(PanelConversion, Time_style, p.time_style);
+    SetCtrlVal(Panels.PanelConversion, Date_style, p.date_style);
+    SetCtrlVal(Panels.PanelConversion, Time_style, p.time_style);
 }
 
 void Expect_in_force(const Profile& p) {
@@ -92,8 +92,8 @@ void Expect_in_force(const Profile& p) {
 
 void Expect_shown(const Profile& p) {
     for (const char* name : p.clicks) EXPECT_TRUE(On(name)) << p.title << ": " << name;
-    EXPECT_EQ(GetCtrlInt(PanelConversion, Date_style), p.date_style) << p.title;
-    EXPECT_EQ(GetCtrlInt(PanelConversion, Time_style), p.time_style) << p.title;
+    EXPECT_EQ(GetCtrlInt(Panels.PanelConversion, Date_style), p.date_style) << p.title;
+    EXPECT_EQ(GetCtrlInt(Panels.PanelConversion, Time_style), p.time_style) << p.title;
 }
 
 void Forget_choices() {
@@ -118,12 +118,12 @@ TEST_F(Units_panel, WithNothingSavedEveryGroupReadsAsTheUsUnit) {
     EXPECT_EQ(Current_conversions(), Choices{}) << "start-up reads the panel before any parse";
     EXPECT_EQ(Units.Date_format, 0);
     EXPECT_EQ(Units.Time_format, 0);
-    EXPECT_LT(PanelConversion, 1) << "start-up discards the panel once read";
+    EXPECT_LT(Panels.PanelConversion, 1) << "start-up discards the panel once read";
 
     Run_menu_command(Item_units);
-    ASSERT_GT(PanelConversion, 0);
-    EXPECT_TRUE(Panel_visible(PanelConversion));
-    EXPECT_TRUE(Panel_widget(PanelConversion)->isWindow());
+    ASSERT_GT(Panels.PanelConversion, 0);
+    EXPECT_TRUE(Panel_visible(Panels.PanelConversion));
+    EXPECT_TRUE(Panel_widget(Panels.PanelConversion)->isWindow());
     for (const Group_case& g : all_groups)
         EXPECT_EQ(On_in(g.group), std::vector<std::string>{g.group.buttons[0]}) << g.title;
 }
@@ -133,11 +133,11 @@ TEST_F(Units_panel, ChoicesAreSavedOnCloseAndInForceFromTheNextStart) {
     const Profile* previous = nullptr;
     for (const Profile* p : {&metric_profile, &mixed_profile}) {
         Conversion_menu();
-        ASSERT_GT(PanelConversion, 0);
+        ASSERT_GT(Panels.PanelConversion, 0);
         if (previous) Expect_shown(*previous);
         Apply(*p);
         EXPECT_EQ(Close_conversion(), 0);
-        EXPECT_LT(PanelConversion, 1);
+        EXPECT_LT(Panels.PanelConversion, 1);
         Expect_in_force(*p);
 
         Stop();
@@ -151,13 +151,13 @@ TEST_F(Units_panel, ChoicesAreSavedOnCloseAndInForceFromTheNextStart) {
 TEST_F(Units_panel, ClicksChangeNothingUntilThePanelIsClosed) {
     ASSERT_EQ(Start(), 0);
     Conversion_menu();
-    const int handle = PanelConversion;
+    const int handle = Panels.PanelConversion;
     Apply(metric_profile);
     EXPECT_EQ(Current_conversions(), Choices{});
     EXPECT_EQ(Units.Date_format, 0);
 
     Conversion_menu();
-    EXPECT_EQ(PanelConversion, handle) << "an open panel is not loaded again";
+    EXPECT_EQ(Panels.PanelConversion, handle) << "an open panel is not loaded again";
     Expect_shown(metric_profile);
 
     Stop();  // ends without the Close button: nothing is saved
@@ -175,7 +175,7 @@ TEST_F(Units_panel, AGroupHandlerLeavesOnlyTheClickedButtonOn) {
         for (std::size_t i = 0; i < g.group.size; ++i) {
             const char* clicked = g.group.buttons[i];
             for (std::size_t j = 0; j < g.group.size; ++j)
-                SetCtrlVal(PanelConversion, g.group.buttons[j], 1);
+                SetCtrlVal(Panels.PanelConversion, g.group.buttons[j], 1);
             Click(clicked);
             EXPECT_EQ(On_in(g.group), std::vector<std::string>{clicked}) << g.title;
             Click(clicked);
@@ -184,7 +184,7 @@ TEST_F(Units_panel, AGroupHandlerLeavesOnlyTheClickedButtonOn) {
         }
         const std::vector<std::string> before = On_in(g.group);
         const char* stranger = g.group.buttons == Wind_buttons ? Temp_c : Wind_kts;
-        g.handler(PanelConversion, stranger);
+        g.handler(Panels.PanelConversion, stranger);
         EXPECT_EQ(On_in(g.group), before) << g.title << ": another group's button is ignored";
     }
 }
@@ -206,7 +206,7 @@ TEST_F(Units_panel, ReadingTakesTheFirstButtonOnAndNoneOnAsTheUsUnit) {
     };
     for (const Case& c : cases)
         for (std::size_t i = 0; i < c.group.size; ++i)
-            SetCtrlVal(PanelConversion, c.group.buttons[i], c.states[i]);
+            SetCtrlVal(Panels.PanelConversion, c.group.buttons[i], c.states[i]);
     Get_conversion_settings();
     for (const Case& c : cases) EXPECT_EQ(Units.Conversions[c.unit_type], c.expected) << c.unit_type;
 }
@@ -232,7 +232,7 @@ TEST_F(Units_panel, CloseButtonAndCloseBoxBothApplyAndSave) {
              Click(Close);
              Click(Close);
          }},
-        {"window close box", [] { Panel_widget(PanelConversion)->close(); }},
+        {"window close box", [] { Panel_widget(Panels.PanelConversion)->close(); }},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Start(), 0);
@@ -240,7 +240,7 @@ TEST_F(Units_panel, CloseButtonAndCloseBoxBothApplyAndSave) {
         Apply(metric_profile);
         c.close();
         QApplication::processEvents();
-        EXPECT_LT(PanelConversion, 1) << c.title;
+        EXPECT_LT(Panels.PanelConversion, 1) << c.title;
         Expect_in_force(metric_profile);
 
         Stop();
@@ -255,9 +255,9 @@ TEST_F(Units_panel, CloseButtonAndCloseBoxBothApplyAndSave) {
 
 TEST_F(Units_panel, ClosingSetsTheThermometerScaleForTheTemperatureUnit) {
     ASSERT_EQ(Start(), 0);
-    QWidget* thermometer = Ctrl(PanelLive, "thermometer");
+    QWidget* thermometer = Ctrl(Panels.PanelLive, "thermometer");
     if (!thermometer) {
-        thermometer = new QWidget(Panel_widget(PanelLive));
+        thermometer = new QWidget(Panel_widget(Panels.PanelLive));
         thermometer->setObjectName("thermometer");
     }
     thermometer->setProperty("minimum", 0.0);

@@ -18,21 +18,22 @@ const int all_views[] = {View_live, View_net,   View_maps, View_radar,
 
 std::vector<int> Visible_view_panels() {
     std::vector<int> shown;
-    for (int p : {PanelLive, PanelNet, PanelMaps, PanelRadar, PanelWarning, PanelAlert, PanelAlarm,
-                  PanelWebmap})
+    for (int p : {Panels.PanelLive, Panels.PanelNet, Panels.PanelMaps, Panels.PanelRadar,
+                  Panels.PanelWarning, Panels.PanelAlert, Panels.PanelAlarm,
+                  Panels.PanelWebmap})
         if (Panel_visible(p)) shown.push_back(p);
     return shown;
 }
 
 std::vector<int> Expected_panels(int view) {
     switch (view) {
-        case View_live: return {PanelLive};
-        case View_net: return {PanelNet};
-        case View_maps: return {PanelMaps, PanelWebmap};
-        case View_radar: return {PanelRadar, PanelWebmap};
-        case View_warning: return {PanelWarning};
-        case View_alert: return {PanelAlert, PanelWebmap};
-        default: return {PanelAlarm};
+        case View_live: return {Panels.PanelLive};
+        case View_net: return {Panels.PanelNet};
+        case View_maps: return {Panels.PanelMaps, Panels.PanelWebmap};
+        case View_radar: return {Panels.PanelRadar, Panels.PanelWebmap};
+        case View_warning: return {Panels.PanelWarning};
+        case View_alert: return {Panels.PanelAlert, Panels.PanelWebmap};
+        default: return {Panels.PanelAlarm};
     }
 }
 
@@ -68,17 +69,17 @@ TEST_F(Views, ChoosingTheShownViewChangesNothing) {
     Run_menu_command(View_alarm);
     Run_menu_command(View_alarm);
     Expect_only_checked(View_alarm);
-    EXPECT_TRUE(Panel_visible(PanelAlarm));
+    EXPECT_TRUE(Panel_visible(Panels.PanelAlarm));
 }
 
 TEST_F(Views, ImageViewsHideTheBrowserUntilTheirPictureIsAskedFor) {
-    Set_ctrl_visible(PanelWebmap, browser_panel::Browser, true);
+    Set_ctrl_visible(Panels.PanelWebmap, browser_panel::Browser, true);
     Run_menu_command(View_maps);
-    EXPECT_FALSE(Ctrl_visible(PanelWebmap, browser_panel::Browser));
+    EXPECT_FALSE(Ctrl_visible(Panels.PanelWebmap, browser_panel::Browser));
 }
 
 TEST_F(Views, ToolbarHasItsTwentyItemsInOrderAndRunsTheSameCommands) {
-    auto* toolbar = Panel_widget(PanelMenu)->findChild<QToolBar*>("main_toolbar");
+    auto* toolbar = Panel_widget(Panels.PanelMenu)->findChild<QToolBar*>("main_toolbar");
     ASSERT_NE(toolbar, nullptr);
     // The twenty items, then the search box.
     QList<QAction*> actions = toolbar->actions();
@@ -102,7 +103,7 @@ TEST_F(Views, ToolbarHasItsTwentyItemsInOrderAndRunsTheSameCommands) {
 
     toolbar->actions().at(13)->trigger();  // Alarms
     Expect_only_checked(View_alarm);
-    EXPECT_TRUE(Panel_visible(PanelAlarm));
+    EXPECT_TRUE(Panel_visible(Panels.PanelAlarm));
     toolbar->actions().at(5)->trigger();  // Neighborhood Nimbrel
     Expect_only_checked(View_net);
 }
@@ -110,19 +111,21 @@ TEST_F(Views, ToolbarHasItsTwentyItemsInOrderAndRunsTheSameCommands) {
 TEST_F(Views, RefreshRedrawsTheCurrentView) {
     Run_menu_command(View_radar);
     Shell_data.Menu_last = -1;
-    HidePanel(PanelRadar);
+    HidePanel(Panels.PanelRadar);
     Menu_callback();
-    EXPECT_TRUE(Panel_visible(PanelRadar));
+    EXPECT_TRUE(Panel_visible(Panels.PanelRadar));
     Expect_only_checked(View_radar);
 }
 
 TEST_F(Views, ChildPanelsSitWhereTheirFormsPutThemAndFitTheWindow) {
-    EXPECT_EQ(Panel_widget(PanelBanner)->pos(), QPoint(164, 0));
-    EXPECT_EQ(Panel_widget(PanelLive)->pos(), QPoint(0, 64));
-    EXPECT_EQ(Panel_widget(PanelStatus)->pos(), QPoint(0, 530));
-    QWidget* area = Panel_content(PanelMenu);
-    for (int p : {PanelStatus, PanelWebmap, PanelLive, PanelNet, PanelMaps, PanelRadar, PanelAlert,
-                  PanelWarning, PanelAlarm, PanelBanner, PanelLogo, PanelRlogo, PanelBrandicon})
+    EXPECT_EQ(Panel_widget(Panels.PanelBanner)->pos(), QPoint(164, 0));
+    EXPECT_EQ(Panel_widget(Panels.PanelLive)->pos(), QPoint(0, 64));
+    EXPECT_EQ(Panel_widget(Panels.PanelStatus)->pos(), QPoint(0, 530));
+    QWidget* area = Panel_content(Panels.PanelMenu);
+    for (int p : {Panels.PanelStatus, Panels.PanelWebmap, Panels.PanelLive, Panels.PanelNet,
+                  Panels.PanelMaps, Panels.PanelRadar, Panels.PanelAlert,
+                  Panels.PanelWarning, Panels.PanelAlarm, Panels.PanelBanner, Panels.PanelLogo,
+                  Panels.PanelRlogo, Panels.PanelBrandicon})
         EXPECT_TRUE(area->rect().contains(Panel_widget(p)->geometry()))
             << Panel_widget(p)->objectName().toStdString();
 }

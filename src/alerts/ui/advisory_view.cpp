@@ -39,9 +39,11 @@ bool Read_warning_file(std::string& body) {
 }
 
 void Show_description() {
-    SetCtrlVal(PanelStatus, status_strip::Warning_text, Alerts.Warning_description.view());
-    Set_ctrl_tooltip(PanelStatus, status_strip::Warning_picture, Alerts.Warning_description.view());
-    if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Advisory, Alerts.Warning_description.view());
+    SetCtrlVal(Panels.PanelStatus, status_strip::Warning_text, Alerts.Warning_description.view());
+    Set_ctrl_tooltip(Panels.PanelStatus, status_strip::Warning_picture,
+                     Alerts.Warning_description.view());
+    if (Panels.PanelBalloon > 0) SetCtrlVal(Panels.PanelBalloon, balloon::Advisory,
+                                            Alerts.Warning_description.view());
 }
 
 void Show_advisories(const Advisory_parse& parsed) {
@@ -49,7 +51,7 @@ void Show_advisories(const Advisory_parse& parsed) {
     Alerts.Warning_description = parsed.Warning_description;
     std::string_view text = parsed.text;
     if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-    ResetTextBox(PanelWarning, warning_panel::Text, text);
+    ResetTextBox(Panels.PanelWarning, warning_panel::Text, text);
     Show_description();
 }
 
@@ -99,9 +101,9 @@ void Play_warning(int level) {
 }
 
 void Severe_map_update() {
-    const int choice = GetCtrlIndex(PanelAlert, alert_panel::Severe_map);
+    const int choice = GetCtrlIndex(Panels.PanelAlert, alert_panel::Severe_map);
     const std::string address = Severe_map_address(choice);
-    auto* browser = qobject_cast<BrowserView*>(Ctrl(PanelWebmap, webmap_panel::Browser));
+    auto* browser = qobject_cast<BrowserView*>(Ctrl(Panels.PanelWebmap, webmap_panel::Browser));
     if (address.empty() || !browser) return;
     browser->Navigate(address.c_str());
     browser->setVisible(true);

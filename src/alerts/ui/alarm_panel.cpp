@@ -35,11 +35,11 @@ namespace {
 namespace ap = alarm_panel;
 
 QWidget* Slot_widget(const char* prefix, int i) {
-    return Ctrl(PanelAlarm, Slot_ctrl(prefix, i).c_str());
+    return Ctrl(Panels.PanelAlarm, Slot_ctrl(prefix, i).c_str());
 }
 
 std::string Slot_string(const char* prefix, int i) {
-    return GetCtrlString(PanelAlarm, Slot_ctrl(prefix, i).c_str());
+    return GetCtrlString(Panels.PanelAlarm, Slot_ctrl(prefix, i).c_str());
 }
 
 std::string Chirp_file() {
@@ -51,20 +51,21 @@ std::string Sound_field(const char* prefix, int i) {
     std::string file = Slot_string(prefix, i);
     if (file.empty()) {
         file = Chirp_file();
-        SetCtrlVal(PanelAlarm, Slot_ctrl(prefix, i).c_str(), file.c_str());
+        SetCtrlVal(Panels.PanelAlarm, Slot_ctrl(prefix, i).c_str(), file.c_str());
     }
     return file;
 }
 
 void Fill_parameter_list(int i) {
     const std::string name = Slot_ctrl(ap::Parameter, i);
-    const QVariant kept = GetCtrlVal(PanelAlarm, name.c_str());
-    ClearListCtrl(PanelAlarm, name.c_str());
-    InsertListItem(PanelAlarm, name.c_str(), -1, "Off", 0);
+    const QVariant kept = GetCtrlVal(Panels.PanelAlarm, name.c_str());
+    ClearListCtrl(Panels.PanelAlarm, name.c_str());
+    InsertListItem(Panels.PanelAlarm, name.c_str(), -1, "Off", 0);
     for (const Param_entry& p : Param_list)
-        if (p.alarm) InsertListItem(PanelAlarm, name.c_str(), -1, p.name, p.row);
-    SetCtrlVal(PanelAlarm, name.c_str(), kept.isValid() ? kept : QVariant(0));
-    if (GetCtrlIndex(PanelAlarm, name.c_str()) < 0) SetCtrlIndex(PanelAlarm, name.c_str(), 0);
+        if (p.alarm) InsertListItem(Panels.PanelAlarm, name.c_str(), -1, p.name, p.row);
+    SetCtrlVal(Panels.PanelAlarm, name.c_str(), kept.isValid() ? kept : QVariant(0));
+    if (GetCtrlIndex(Panels.PanelAlarm, name.c_str()) < 0) SetCtrlIndex(Panels.PanelAlarm,
+                                                                        name.c_str(), 0);
 }
 
 void Fill_ring(int panel, const char* name, std::initializer_list<const char*> labels) {
@@ -99,7 +100,7 @@ void Choose_sound(const char* file_prefix, int i) {
     const std::string chosen =
         FileSelectPopup("wav file", Join_path(Dirs.Directory_name.str(), "sounds"), "*.wav", false);
     if (chosen.empty()) return;
-    SetCtrlVal(PanelAlarm, Slot_ctrl(file_prefix, i).c_str(), chosen.c_str());
+    SetCtrlVal(Panels.PanelAlarm, Slot_ctrl(file_prefix, i).c_str(), chosen.c_str());
     Get_alarm_settings();
 }
 
@@ -147,15 +148,17 @@ void Connect_level_controls(int level) {
 
 void Connect_panel() {
     static int connected_panel = 0;
-    if (connected_panel == PanelAlarm) return;
-    connected_panel = PanelAlarm;
+    if (connected_panel == Panels.PanelAlarm) return;
+    connected_panel = Panels.PanelAlarm;
     for (int i = 1; i <= Alarm_slots; ++i) Connect_slot_controls(i);
     for (int level = 1; level <= Advisory_levels; ++level) Connect_level_controls(level);
-    Connect<QSpinBox>(Ctrl(PanelAlarm, ap::Interval), &QSpinBox::editingFinished,
-                      [] { Alerts.Settings.Alarm_timer = GetCtrlInt(PanelAlarm, ap::Interval); });
-    Connect<QAbstractButton>(Ctrl(PanelAlarm, ap::Notify), &QAbstractButton::clicked,
+    Connect<QSpinBox>(Ctrl(Panels.PanelAlarm, ap::Interval), &QSpinBox::editingFinished,
+                      [] {
+                          Alerts.Settings.Alarm_timer = GetCtrlInt(Panels.PanelAlarm, ap::Interval);
+                      });
+    Connect<QAbstractButton>(Ctrl(Panels.PanelAlarm, ap::Notify), &QAbstractButton::clicked,
                              [] { Get_alarm_settings(); });
-    Connect<QComboBox>(Ctrl(PanelAlert, alert_panel::Severe_map), &QComboBox::activated,
+    Connect<QComboBox>(Ctrl(Panels.PanelAlert, alert_panel::Severe_map), &QComboBox::activated,
                        [] { Severe_map_update(); });
 }
 
@@ -167,9 +170,10 @@ Feels_like_kind Live_feels_like_now() {
 
 void Show_alarms(const Alarm_result& result) {
     for (int i = 1; i <= Alarm_slots; ++i) Show_led(i, result.fired[i]);
-    SetCtrlVal(PanelStatus, status_strip::Alarm_text, Alerts.Alarm_message.view());
-    Set_ctrl_tooltip(PanelStatus, status_strip::Alarm_picture, Alerts.Alarm_message.view());
-    if (PanelBalloon > 0) SetCtrlVal(PanelBalloon, balloon::Alarm, Alerts.Alarm_message.view());
+    SetCtrlVal(Panels.PanelStatus, status_strip::Alarm_text, Alerts.Alarm_message.view());
+    Set_ctrl_tooltip(Panels.PanelStatus, status_strip::Alarm_picture, Alerts.Alarm_message.view());
+    if (Panels.PanelBalloon > 0) SetCtrlVal(Panels.PanelBalloon, balloon::Alarm,
+                                            Alerts.Alarm_message.view());
     Show_alarm_picture();
 }
 
@@ -178,10 +182,11 @@ void Show_alarms(const Alarm_result& result) {
 void Initialize_alarm_panel() {
     for (int i = 1; i <= Alarm_slots; ++i) {
         Fill_parameter_list(i);
-        Fill_ring(PanelAlarm, Slot_ctrl(ap::Scope, i).c_str(), {"Live station", "All stations"});
+        Fill_ring(Panels.PanelAlarm, Slot_ctrl(ap::Scope, i).c_str(), {"Live station",
+                                                                       "All stations"});
         if (QWidget* led = Slot_widget(ap::Led, i)) Name_led(led, i, led->property("lit").toBool());
     }
-    Fill_ring(PanelAlert, alert_panel::Severe_map,
+    Fill_ring(Panels.PanelAlert, alert_panel::Severe_map,
               {Severe_map_label(0), Severe_map_label(1), Severe_map_label(2), Severe_map_label(3),
                Severe_map_label(4)});
     Connect_panel();
@@ -192,24 +197,26 @@ void Initialize_alarm_panel() {
 }
 
 void Get_alarm_settings() {
-    if (PanelAlarm <= 0) return;
+    if (Panels.PanelAlarm <= 0) return;
     Alarm_settings& s = Alerts.Settings;
     for (int i = 1; i <= Alarm_slots; ++i) {
-        const int p = GetCtrlInt(PanelAlarm, Slot_ctrl(ap::Parameter, i).c_str());
+        const int p = GetCtrlInt(Panels.PanelAlarm, Slot_ctrl(ap::Parameter, i).c_str());
         s.Alarm_parameter[i] = Alarm_parameter_valid(p) ? p : 0;
-        s.Alarm_station[i] = GetCtrlIndex(PanelAlarm, Slot_ctrl(ap::Scope, i).c_str()) > 0 ? 1 : 0;
+        s.Alarm_station[i] =
+            GetCtrlIndex(Panels.PanelAlarm, Slot_ctrl(ap::Scope, i).c_str()) > 0 ? 1 : 0;
         s.Alarm_min_value[i] =
-            static_cast<float>(GetCtrlNumber(PanelAlarm, Slot_ctrl(ap::Min, i).c_str()));
+            static_cast<float>(GetCtrlNumber(Panels.PanelAlarm, Slot_ctrl(ap::Min, i).c_str()));
         s.Alarm_max_value[i] =
-            static_cast<float>(GetCtrlNumber(PanelAlarm, Slot_ctrl(ap::Max, i).c_str()));
+            static_cast<float>(GetCtrlNumber(Panels.PanelAlarm, Slot_ctrl(ap::Max, i).c_str()));
         s.Alarm_soundfile[i] = Sound_field(ap::File, i);
     }
     for (int level = 1; level <= Advisory_levels; ++level) {
-        s.Alarm_on[level] = GetCtrlInt(PanelAlarm, Slot_ctrl(ap::Advisory_on, level).c_str());
+        s.Alarm_on[level] =
+            GetCtrlInt(Panels.PanelAlarm, Slot_ctrl(ap::Advisory_on, level).c_str());
         s.Alarm_wsoundfile[level] = Sound_field(ap::Advisory_file, level);
     }
-    s.Alarm_timer = GetCtrlInt(PanelAlarm, ap::Interval);
-    s.Alarm_notify = GetCtrlInt(PanelAlarm, ap::Notify);
+    s.Alarm_timer = GetCtrlInt(Panels.PanelAlarm, ap::Interval);
+    s.Alarm_notify = GetCtrlInt(Panels.PanelAlarm, ap::Notify);
 }
 
 void Alarm_update() {

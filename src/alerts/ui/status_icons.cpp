@@ -16,7 +16,7 @@
 #include "platform/panels.h"
 
 void Show_status_icon(const char* name, const char* icon_file) {
-    auto* label = qobject_cast<QLabel*>(Ctrl(PanelStatus, name));
+    auto* label = qobject_cast<QLabel*>(Ctrl(Panels.PanelStatus, name));
     if (!label) return;
     const std::string path = Join_path(Join_path(Dirs.Directory_name.str(), "icons"), icon_file);
     const QIcon icon = Icon_from_file(path);
@@ -28,7 +28,7 @@ namespace {
 
 // Setting the name and description tells assistive technology of the change.
 void Name_status_picture(const char* name, const char* accessible_name, const std::string& state) {
-    QWidget* picture = Ctrl(PanelStatus, name);
+    QWidget* picture = Ctrl(Panels.PanelStatus, name);
     if (!picture) return;
     const QString text = From_bytes(state);
     if (picture->accessibleName().isEmpty()) picture->setAccessibleName(QString::fromLatin1(accessible_name));
@@ -49,4 +49,4 @@ void Show_alarm_picture() {
                         Alarm_state_text(Alerts.Alarm_flag, Alerts.Alarm_message.view()));
 }
 
-bool Main_window_shown() { return Panel_visible(PanelMenu); }
+bool Main_window_shown() { return Panel_visible(Panels.PanelMenu); }

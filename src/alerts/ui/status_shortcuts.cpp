@@ -27,7 +27,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonRelease) return false;
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
-        QWidget* window = Panel_widget(PanelMenu);
+        QWidget* window = Panel_widget(Panels.PanelMenu);
         if (auto* action = window ? window->findChild<QAction*>(item_) : nullptr) action->trigger();
         return true;
     }
@@ -39,8 +39,8 @@ private:
 }  // namespace
 
 void Connect_status_shortcuts() {
-    if (QWidget* w = Ctrl(PanelStatus, status_strip::Warning_picture))
+    if (QWidget* w = Ctrl(Panels.PanelStatus, status_strip::Warning_picture))
         if (!w->findChild<Click_opens*>()) new Click_opens(w, Advisories_item);
-    if (QWidget* w = Ctrl(PanelStatus, status_strip::Alarm_picture))
+    if (QWidget* w = Ctrl(Panels.PanelStatus, status_strip::Alarm_picture))
         if (!w->findChild<Click_opens*>()) new Click_opens(w, Alarms_item);
 }

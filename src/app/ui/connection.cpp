@@ -29,5 +29,5 @@ Reachability Platform_reachability() {
 }  // namespace
 
 int Connected_to_the_internet() {
-    return Counts_as_connected(Platform_reachability(), Is_loopback_address(Feed_server));
+    return Counts_as_connected(Platform_reachability(), Is_loopback_address(Config.Feed_server));
 }

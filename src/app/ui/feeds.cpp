@@ -43,7 +43,7 @@ Feed_download& Upgrade_download() {
 }
 
 void Show_download_indicator(bool on) {
-    Set_ctrl_visible(PanelLive, live_panel::Download_indicator, on);
+    Set_ctrl_visible(Panels.PanelLive, live_panel::Download_indicator, on);
 }
 
 // Looks for advisories in the answer as it arrives, also across pieces.
@@ -163,7 +163,7 @@ void Download_favorites(int slot) {
 }
 
 void Get_sponsor_code() {
-    if (Sponsor_code.empty() || Sponsor_download().Busy()) return;
+    if (Config.Sponsor_code.empty() || Sponsor_download().Busy()) return;
     Feed_target target;
     target.address = Sponsor_address();
     target.file = Feed_file("brand.txt");

@@ -35,9 +35,9 @@ QString Find_gateway() {
 // site is the gateway's page about Nimbrel, apart from the service's home
 // (the gateway's page about the weather sources).
 void Point_at_gateway(const std::string& base) {
-    const std::string old_base = Feed_server;
+    const std::string old_base = Config.Feed_server;
     Point_servers_at(base);
-    Brand_web_server = Server_address(base, "Nimbrel");
+    Config.Brand_web_server = Server_address(base, "Nimbrel");
     Home.Metar_str = Rebased_address(Home.Metar_str.str(), old_base, base);
 }
 
@@ -50,7 +50,7 @@ void Show_gateway_note(const QString& note) {
 }  // namespace
 
 void Start_live_gateway(const QString& data_dir) {
-    if (!Use_live_gateway(Weather_source, Servers_from_environment([](const char* name) {
+    if (!Use_live_gateway(Config.Weather_source, Servers_from_environment([](const char* name) {
             return static_cast<const char*>(std::getenv(name));
         })))
         return;
@@ -60,8 +60,8 @@ void Start_live_gateway(const QString& data_dir) {
                                          "set source=servers in nimbrel.conf to use weather servers"));
         return;
     }
-    Brand_site_name = Live_brand_site_name;
-    Service_site_name = Live_service_site_name;
+    Config.Brand_site_name = Config.Live_brand_site_name;
+    Config.Service_site_name = Config.Live_service_site_name;
     Gateway = std::make_unique<Live_gateway>(
         program, QDir(data_dir).filePath(QStringLiteral("live_gateway.port")),
         Live_gateway::Callbacks{Point_at_gateway, Show_gateway_note});

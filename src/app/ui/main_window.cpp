@@ -36,7 +36,7 @@ class Window_events : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != Panel_widget(PanelMenu)) return false;
+        if (watched != Panel_widget(Panels.PanelMenu)) return false;
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
             Startup_mark("first paint");
@@ -62,7 +62,7 @@ class Settings_events : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close && watched == Panel_widget(PanelSettings)) {
+        if (event->type() == QEvent::Close && watched == Panel_widget(Panels.PanelSettings)) {
             event->ignore();
             Close_settings();
             return true;
@@ -76,7 +76,7 @@ bool in_resize = false;
 }  // namespace
 
 void Install_main_window_handlers() {
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     if (main) main->installEventFilter(new Window_events(main));
 }
 
@@ -84,7 +84,7 @@ bool Close_menu_callback(int event) {
     if (event == QEvent::Close) {
         if (Tray_available()) {
             Hide_panels(0);
-        } else if (QWidget* main = Panel_widget(PanelMenu)) {
+        } else if (QWidget* main = Panel_widget(Panels.PanelMenu)) {
             main->showMinimized();
         }
     } else if (event == QEvent::Resize) {
@@ -94,7 +94,7 @@ bool Close_menu_callback(int event) {
 }
 
 void Hide_panels(int show) {
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     if (!main) return;
     if (show) {
         Refresh_all();
@@ -115,7 +115,7 @@ void Show_window_on_request() {
 }
 
 void Resize_panel() {
-    auto* main = qobject_cast<QMainWindow*>(Panel_widget(PanelMenu));
+    auto* main = qobject_cast<QMainWindow*>(Panel_widget(Panels.PanelMenu));
     if (!main || in_resize) return;
     in_resize = true;
     const bool stations_view = Shell_data.Menu == View_net;
@@ -126,8 +126,8 @@ void Resize_panel() {
 
     auto* scroll = qobject_cast<QScrollArea*>(main->centralWidget());
     if (scroll && scroll->widget()) {
-        if (stations_view && Panel_widget(PanelNet)) {
-            QWidget* net = Panel_widget(PanelNet);
+        if (stations_view && Panel_widget(Panels.PanelNet)) {
+            QWidget* net = Panel_widget(Panels.PanelNet);
             net->resize(net->width(), table_height);
         }
         const int area =
@@ -159,7 +159,7 @@ void End_main_loop() {
 void Quit_program() { Quit_program_callback(); }
 
 void Show_status_note(const QString& text) {
-    QWidget* strip = Panel_widget(PanelStatus);
+    QWidget* strip = Panel_widget(Panels.PanelStatus);
     auto* label = strip ? strip->findChild<QLabel*>(status_panel::Status_text) : nullptr;
     if (!label) return;
     label->setText(text);
@@ -167,7 +167,7 @@ void Show_status_note(const QString& text) {
 }
 
 void Connect_settings_panel() {
-    QWidget* panel = Panel_widget(PanelSettings);
+    QWidget* panel = Panel_widget(Panels.PanelSettings);
     if (!panel) return;
     panel->installEventFilter(new Settings_events(panel));
     if (auto* apply = panel->findChild<QPushButton*>(settings_panel::Apply))
@@ -182,6 +182,6 @@ void Connect_settings_panel() {
         });
     if (auto* help = panel->findChild<QToolButton*>(settings_lock::Help))
         QObject::connect(help, &QToolButton::clicked,
-                         [] { Lock_help(PanelSettings, settings_lock::Help); });
+                         [] { Lock_help(Panels.PanelSettings, settings_lock::Help); });
     Connect_location_settings_fields();
 }

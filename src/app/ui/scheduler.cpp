@@ -24,7 +24,7 @@
 
 namespace {
 
-int Count_favourites_list() { return GetNumListItems(PanelLive, live_panel::Favorites); }
+int Count_favourites_list() { return GetNumListItems(Panels.PanelLive, live_panel::Favorites); }
 
 constexpr int Tick_ms = 3000;  // at the clock's own pace; shorter when it runs faster
 QTimer* tick_timer = nullptr;
@@ -79,8 +79,8 @@ void Run_three_second_tick(std::time_t now) {
     in.day = Day;
     in.minute = Minute;
     in.connected = Connected_to_the_internet() != 0;
-    in.update_timer = Update_timer;
-    in.sponsor_code_empty = Sponsor_code.empty();
+    in.update_timer = Options.Update_timer;
+    in.sponsor_code_empty = Config.Sponsor_code.empty();
     No_fav = Count_favourites_list();
     in.no_fav = No_fav;
     in.flags = Flags;

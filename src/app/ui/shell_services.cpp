@@ -23,8 +23,8 @@ public:
     void Get_latest_version() override { ::Get_latest_version(); }
     void Quit_program() override { Quit_program_callback(); }
     void Select_home_favourite() override {
-        if (GetNumListItems(PanelLive, live_panel::Favorites) > 0)
-            SetCtrlIndex(PanelLive, live_panel::Favorites, 0);
+        if (GetNumListItems(Panels.PanelLive, live_panel::Favorites) > 0)
+            SetCtrlIndex(Panels.PanelLive, live_panel::Favorites, 0);
     }
     void Download_favorites(int slot) override { ::Download_favorites(slot); }
     bool Quitting() override { return Shell_data.Quit != 0; }

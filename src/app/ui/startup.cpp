@@ -110,14 +110,14 @@ void Prepare_browser_views() {
         void (*handler)(long, long);
     };
     const View views[] = {
-        {&PanelWebmap, nullptr, false, -25, -15, ProgressChange},
-        {&PanelBanner, "banner", false, -15, -10, BannerChange},
-        {&PanelLogo, "logo", true, -15, -10, LogoChange},
-        {&PanelRlogo, "rlogo", true, -15, -10, RlogoChange},
-        {&PanelBrandicon, "brandicon", true, -17, -12, BrandiconChange},
+        {&Panels.PanelWebmap, nullptr, false, -25, -15, ProgressChange},
+        {&Panels.PanelBanner, "banner", false, -15, -10, BannerChange},
+        {&Panels.PanelLogo, "logo", true, -15, -10, LogoChange},
+        {&Panels.PanelRlogo, "rlogo", true, -15, -10, RlogoChange},
+        {&Panels.PanelBrandicon, "brandicon", true, -17, -12, BrandiconChange},
     };
     for (const View& v : views) {
-        if (v.form) *v.panel = LoadPanel(PanelMenu, QString::fromLatin1(v.form));
+        if (v.form) *v.panel = LoadPanel(Panels.PanelMenu, QString::fromLatin1(v.form));
         BrowserView* browser = Browser_of(*v.panel);
         if (!browser) continue;
         browser->Set_full_screen(v.full_screen);
@@ -127,9 +127,11 @@ void Prepare_browser_views() {
         QObject::connect(browser, &BrowserView::ProgressChange, browser, v.handler);
     }
     // The logo opens the brand's home page; the right-hand pane reloads.
-    if (auto* link = qobject_cast<QAbstractButton*>(Ctrl(PanelLogo, brand_controls::Tessaly_link)))
+    if (auto* link = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelLogo,
+                                                         brand_controls::Tessaly_link)))
         QObject::connect(link, &QAbstractButton::clicked, link, [] { Open_tessaly_link(); });
-    if (auto* reload = qobject_cast<QAbstractButton*>(Ctrl(PanelRlogo, brand_controls::Refresh_rlogo)))
+    if (auto* reload = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelRlogo,
+                                                           brand_controls::Refresh_rlogo)))
         QObject::connect(reload, &QAbstractButton::clicked, reload, [] { Refresh_rlogo(); });
 }
 
@@ -138,14 +140,18 @@ void Load_child_panels() {
         int* handle;
         const char* form;
     } children[] = {
-        {&PanelStatus, "status"}, {&PanelWebmap, "webmap"}, {&PanelRadar, "radar"},
-        {&PanelLive, "live"},     {&PanelNet, "net"},       {&PanelAlert, "alert"},
-        {&PanelWarning, "warning"}, {&PanelAlarm, "alarm"}, {&PanelMaps, "maps"},
+        {&Panels.PanelStatus, "status"}, {&Panels.PanelWebmap, "webmap"}, {&Panels.PanelRadar,
+                                                                           "radar"},
+        {&Panels.PanelLive, "live"},     {&Panels.PanelNet, "net"},       {&Panels.PanelAlert,
+                                                                           "alert"},
+        {&Panels.PanelWarning, "warning"}, {&Panels.PanelAlarm, "alarm"}, {&Panels.PanelMaps,
+                                                                           "maps"},
     };
-    for (const auto& c : children) *c.handle = LoadPanel(PanelMenu, QString::fromLatin1(c.form));
+    for (const auto& c : children) *c.handle = LoadPanel(Panels.PanelMenu,
+                                                         QString::fromLatin1(c.form));
     Connect_live_panel();
-    PanelIconselect = LoadPanel(0, QStringLiteral("iconselect"));
-    PanelIcon = LoadPanel(PanelIconselect, QStringLiteral("icon"));
+    Panels.PanelIconselect = LoadPanel(0, QStringLiteral("iconselect"));
+    Panels.PanelIcon = LoadPanel(Panels.PanelIconselect, QStringLiteral("icon"));
     Recall_icon_panel();
     Create_tray_icon_state();
     Connect_upgrade_indicator();
@@ -154,7 +160,7 @@ void Load_child_panels() {
 
 void Restore_settings_panels() {
     Conversion_menu_callback();
-    PanelConversion = DiscardPanel(PanelConversion);
+    Panels.PanelConversion = DiscardPanel(Panels.PanelConversion);
     Csv_menu_callback();
     Discard_csv_panel();
     Recall_program_panel();
@@ -162,10 +168,11 @@ void Restore_settings_panels() {
 }
 
 void Read_version() {
-    PanelAbout = LoadPanel(0, QStringLiteral("about"));
-    Version = GetCtrlVal(PanelAbout, about_panel::Version).toString().toInt();
-    Last_version = GetCtrlVal(PanelAbout, about_panel::Last_version).toString().toFloat();
-    PanelAbout = DiscardPanel(PanelAbout);
+    Panels.PanelAbout = LoadPanel(0, QStringLiteral("about"));
+    Version_check.Version = GetCtrlVal(Panels.PanelAbout, about_panel::Version).toString().toInt();
+    Version_check.Last_version =
+        GetCtrlVal(Panels.PanelAbout, about_panel::Last_version).toString().toFloat();
+    Panels.PanelAbout = DiscardPanel(Panels.PanelAbout);
 }
 
 void Install_tray_icon() {
@@ -243,8 +250,8 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
     Startup_mark("configuration");
 
     Register_panel_bundle(QDir(program_dir).filePath("menu.uir"));
-    PanelMenu = LoadPanel(0, QStringLiteral("menu"));
-    if (PanelMenu < 1) {
+    Panels.PanelMenu = LoadPanel(0, QStringLiteral("menu"));
+    if (Panels.PanelMenu < 1) {
         Stop_live_gateway();
         MessagePopup("Support File Error",
                      Support_file_error(searched.isEmpty() ? QStringList{program_dir} : searched));
@@ -262,12 +269,13 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
     Prepare_maps_and_radar();
     Startup_mark("browser views");
 
-    Sponsor_code = Read_sponsor_code(Dirs.Directory_name.str());
+    Config.Sponsor_code = Read_sponsor_code(Dirs.Directory_name.str());
     Restore_settings_panels();
     ConstructToolbar();
     Startup_mark("settings panels and toolbar");
 
-    for (int panel : {PanelStatus, PanelWebmap, PanelBanner, PanelLogo, PanelRlogo, PanelBrandicon})
+    for (int panel : {Panels.PanelStatus, Panels.PanelWebmap, Panels.PanelBanner, Panels.PanelLogo,
+                      Panels.PanelRlogo, Panels.PanelBrandicon})
         DisplayPanel(panel);
     Shell_data.Menu = View_live;
     Menu_callback();
@@ -293,11 +301,11 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
 
     if (Shell_data.First_time_err == No_saved_state) {
         MessagePopup("Station Location", "Enter your location information");
-        DisplayPanel(PanelSettings);
+        DisplayPanel(Panels.PanelSettings);
     } else {
-        PanelSettings = DiscardPanel(PanelSettings);
+        Panels.PanelSettings = DiscardPanel(Panels.PanelSettings);
     }
-    Hide_panels(!Start_hidden);
+    Hide_panels(!Options.Start_hidden);
     Startup_mark("window shown");
     Start_three_second_timer();
     return 0;
@@ -321,11 +329,14 @@ void Shutdown() {
     Toolbar_Discard(Shell_data.Main_toolbar);
     Remove_shell_services();
     Discard_csv_panel();
-    for (int* panel : {&PanelBalloon, &PanelList, &PanelSettings, &PanelConversion, &PanelAbout, &PanelIcon,
-                       &PanelIconselect, &PanelBrandicon, &PanelRlogo, &PanelLogo, &PanelBanner,
-                       &PanelMaps,
-                       &PanelAlarm, &PanelWarning, &PanelAlert, &PanelNet, &PanelLive, &PanelRadar,
-                       &PanelWebmap, &PanelStatus, &PanelMenu})
+    for (int* panel : {&Panels.PanelBalloon, &Panels.PanelList, &Panels.PanelSettings,
+                       &Panels.PanelConversion, &Panels.PanelAbout, &Panels.PanelIcon,
+                       &Panels.PanelIconselect, &Panels.PanelBrandicon, &Panels.PanelRlogo,
+                       &Panels.PanelLogo, &Panels.PanelBanner,
+                       &Panels.PanelMaps,
+                       &Panels.PanelAlarm, &Panels.PanelWarning, &Panels.PanelAlert,
+                       &Panels.PanelNet, &Panels.PanelLive, &Panels.PanelRadar,
+                       &Panels.PanelWebmap, &Panels.PanelStatus, &Panels.PanelMenu})
         *panel = DiscardPanel(*panel);
     Shell_data.Menu = View_live;
     Shell_data.Menu_last = -1;

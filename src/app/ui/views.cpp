@@ -68,7 +68,7 @@ const Menu_entry* Find_entry(int id) {
 
 QAction* Menu_action(int id) {
     const Menu_entry* e = Find_entry(id);
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     if (!e || !main) return nullptr;
     return main->findChild<QAction*>(QString::fromLatin1(e->action));
 }
@@ -76,13 +76,13 @@ QAction* Menu_action(int id) {
 // The panels a view shows, in the order they are shown.
 std::vector<int> Panels_of_view(int view) {
     switch (view) {
-        case View_live: return {PanelLive};
-        case View_net: return {PanelNet};
-        case View_maps: return {PanelWebmap, PanelMaps};
-        case View_radar: return {PanelWebmap, PanelRadar};
-        case View_warning: return {PanelWarning};
-        case View_alert: return {PanelWebmap, PanelAlert};
-        case View_alarm: return {PanelAlarm};
+        case View_live: return {Panels.PanelLive};
+        case View_net: return {Panels.PanelNet};
+        case View_maps: return {Panels.PanelWebmap, Panels.PanelMaps};
+        case View_radar: return {Panels.PanelWebmap, Panels.PanelRadar};
+        case View_warning: return {Panels.PanelWarning};
+        case View_alert: return {Panels.PanelWebmap, Panels.PanelAlert};
+        case View_alarm: return {Panels.PanelAlarm};
         default: return {};
     }
 }
@@ -96,12 +96,14 @@ void Prepare_view(int view) {
 void Show_view(int view) {
     Prepare_view(view);
     const std::vector<int> shown = Panels_of_view(view);
-    for (int panel : {PanelLive, PanelNet, PanelMaps, PanelRadar, PanelWarning, PanelAlert,
-                      PanelAlarm, PanelWebmap})
+    for (int panel : {Panels.PanelLive, Panels.PanelNet, Panels.PanelMaps, Panels.PanelRadar,
+                      Panels.PanelWarning, Panels.PanelAlert,
+                      Panels.PanelAlarm, Panels.PanelWebmap})
         if (std::find(shown.begin(), shown.end(), panel) == shown.end()) HidePanel(panel);
     for (int panel : shown) {
         // The image view's browser stays hidden until its new picture is asked for.
-        if (panel == PanelWebmap) Set_ctrl_visible(PanelWebmap, browser_panel::Browser, false);
+        if (panel == Panels.PanelWebmap) Set_ctrl_visible(Panels.PanelWebmap,
+                                                          browser_panel::Browser, false);
         DisplayPanel(panel);
     }
 }
@@ -178,10 +180,10 @@ void ConstructToolbar() {
         {S, "Separator2", nullptr, 0},
         {B, "About", "assist.ico", Item_about},
         {S, "Separator2", nullptr, 0},
-        {B, "Visit " + Brand_site_name, "tessaly.ico", Item_brand_site},
-        {B, "Visit " + Service_site_name, "corvane.ico", Item_service_site},
+        {B, "Visit " + Config.Brand_site_name, "tessaly.ico", Item_brand_site},
+        {B, "Visit " + Config.Service_site_name, "corvane.ico", Item_service_site},
     };
-    Shell_data.Main_toolbar = Toolbar_New(PanelMenu);
+    Shell_data.Main_toolbar = Toolbar_New(Panels.PanelMenu);
     for (const Item& item : items) {
         const int command = item.command;
         Toolbar_InsertItem(Shell_data.Main_toolbar, item.kind, item.description,
@@ -194,24 +196,24 @@ void ConstructToolbar() {
                             "Find the weather for a city, state, ZIP code, airport code or "
                             "country: type it and press Enter",
                             "Find weather", "Ctrl+K",
-                            [] { Find_location(PanelMenu, menu_panel::Search_box); });
+                            [] { Find_location(Panels.PanelMenu, menu_panel::Search_box); });
     Toolbar_Display(Shell_data.Main_toolbar);
 }
 
 int Settings_menu_callback() {
-    if (PanelSettings >= 1) return 0;
-    PanelSettings = LoadPanel(0, QStringLiteral("settings"));
-    if (PanelSettings < 1) return PanelSettings;
+    if (Panels.PanelSettings >= 1) return 0;
+    Panels.PanelSettings = LoadPanel(0, QStringLiteral("settings"));
+    if (Panels.PanelSettings < 1) return Panels.PanelSettings;
     Connect_settings_panel();
     const int result =
-        RecallPanelState(PanelSettings, QString::fromStdString(Settings_file()), 1);
+        RecallPanelState(Panels.PanelSettings, QString::fromStdString(Settings_file()), 1);
     Get_location_settings();
     return result;
 }
 
 void Settings_menu() {
     Settings_menu_callback();
-    DisplayPanel(PanelSettings);
+    DisplayPanel(Panels.PanelSettings);
 }
 
 int Close_settings() {
@@ -220,7 +222,7 @@ int Close_settings() {
         MessagePopup("Home Location", "Home location not defined. Please enter a location.");
         return -1;
     }
-    SavePanelState(PanelSettings, QString::fromStdString(Settings_file()), 1);
-    PanelSettings = DiscardPanel(PanelSettings);
+    SavePanelState(Panels.PanelSettings, QString::fromStdString(Settings_file()), 1);
+    Panels.PanelSettings = DiscardPanel(Panels.PanelSettings);
     return 0;
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr qint64 Brand_file_limit = 1024 * 1024;
 
 void Show_title() {
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     if (!main) return;
     const QString name = From_bytes(BrandData.application_title.view());
     main->setWindowTitle(name);
@@ -48,7 +48,7 @@ public:
 };
 
 void Show_buy_button(const Brand_parse_outcome& outcome) {
-    auto* button = qobject_cast<QPushButton*>(Ctrl(PanelLive, brand_controls::Buy_button));
+    auto* button = qobject_cast<QPushButton*>(Ctrl(Panels.PanelLive, brand_controls::Buy_button));
     if (!button) return;
     if (!button->property("connected").toBool()) {
         button->setProperty("connected", true);
@@ -64,20 +64,21 @@ void Show_buy_button(const Brand_parse_outcome& outcome) {
 }
 
 void Show_credits() {
-    SetCtrlVal(PanelLive, brand_controls::Credits, "Data: " + Service_site_name);
+    SetCtrlVal(Panels.PanelLive, brand_controls::Credits, "Data: " + Config.Service_site_name);
 }
 
 }  // namespace
 
 void Initialize_brand_links() {
-    Apply_brand_defaults(BrandData, Feed_server, Brand_store_server, Brand_web_server);
-    Set_ctrl_visible(PanelLive, brand_controls::Buy_button, false);
+    Apply_brand_defaults(BrandData, Config.Feed_server, Config.Brand_store_server,
+                         Config.Brand_web_server);
+    Set_ctrl_visible(Panels.PanelLive, brand_controls::Buy_button, false);
     Show_credits();
     Load_brandicon_data();
 }
 
 void Place_buy_button() {
-    auto* button = qobject_cast<QPushButton*>(Ctrl(PanelLive, brand_controls::Buy_button));
+    auto* button = qobject_cast<QPushButton*>(Ctrl(Panels.PanelLive, brand_controls::Buy_button));
     QWidget* group = button ? button->parentWidget() : nullptr;
     auto* box = qobject_cast<QGroupBox*>(group);
     if (!box) return;
@@ -107,7 +108,7 @@ Brand_location Home_location(const std::string& feed_server) {
 }  // namespace
 
 void Show_home_in_right_pane() {
-    const std::string feed = Feed_server;
+    const std::string feed = Config.Feed_server;
     if (Fill_right_pane(BrandData, Home_location(feed))) Load_right_pane();
 }
 
@@ -120,7 +121,7 @@ int Process_branding_data() {
     }
     const QByteArray content = file.read(Brand_file_limit);
     file.close();
-    const std::string feed = Feed_server;
+    const std::string feed = Config.Feed_server;
     const Brand_parse_outcome outcome = Parse_brand_text(
         std::string_view(content.constData(), static_cast<std::size_t>(content.size())), BrandData,
         Brand_version_applied, Home_location(feed));
@@ -138,6 +139,6 @@ std::string Display_name() {
                                                : BrandData.application_title.str();
 }
 std::string Brand_url_base() {
-    return BrandData.url_base.empty() ? Server_address(Feed_server, "")
+    return BrandData.url_base.empty() ? Server_address(Config.Feed_server, "")
                                       : BrandData.url_base.str();
 }

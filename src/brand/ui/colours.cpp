@@ -60,8 +60,9 @@ bool Faceless(QWidget* w) {
 }
 
 bool Has_brand_text(int panel) {
-    for (int p : {PanelLive, PanelStatus, PanelMaps, PanelRadar, PanelWarning, PanelAlert,
-                  PanelAlarm})
+    for (int p : {Panels.PanelLive, Panels.PanelStatus, Panels.PanelMaps, Panels.PanelRadar,
+                  Panels.PanelWarning, Panels.PanelAlert,
+                  Panels.PanelAlarm})
         if (p == panel) return true;
     return false;
 }
@@ -72,11 +73,11 @@ bool Has_brand_text(int panel) {
 void Paint_menu_and_alarm_fields(const Brand_record& b) {
     const Brand_colours_given& g = b.colour_given;
     if (!g.color_bground) return;
-    if (QWidget* area = Child(PanelMenu, "view_area")) {
+    if (QWidget* area = Child(Panels.PanelMenu, "view_area")) {
         area->setAutoFillBackground(true);
         Paint(area, true, b.color_bground, {QPalette::Window});
     }
-    QWidget* alarm = Panel_widget(PanelAlarm);
+    QWidget* alarm = Panel_widget(Panels.PanelAlarm);
     if (!alarm) return;
     for (QWidget* field : alarm->findChildren<QAbstractSpinBox*>()) {
         Paint(field, true, b.color_bground, {QPalette::Base});
@@ -88,7 +89,8 @@ void Paint_menu_and_alarm_fields(const Brand_record& b) {
 // The thin rules of the panels: the desktop's mid tone, or the brand's frame
 // colour when it gives one.
 void Paint_rules(const Brand_record& b) {
-    for (int panel : {PanelLive, PanelMaps, PanelRadar, PanelWarning, PanelAlert, PanelAlarm}) {
+    for (int panel : {Panels.PanelLive, Panels.PanelMaps, Panels.PanelRadar, Panels.PanelWarning,
+                      Panels.PanelAlert, Panels.PanelAlarm}) {
         for (const char* name :
              {brand_controls::Rule, brand_controls::Rule_2, brand_controls::Rule_3}) {
             QWidget* rule = Child(panel, name);
@@ -108,10 +110,12 @@ void Paint_rules(const Brand_record& b) {
 void Update_colors() {
     const Brand_record& b = BrandData;
     const Brand_colours_given& g = b.colour_given;
-    for (int panel : {PanelMenu, PanelStatus, PanelAlarm, PanelRadar, PanelNet, PanelAlert,
-                      PanelMaps, PanelWarning, PanelWebmap, PanelLive}) {
+    for (int panel : {Panels.PanelMenu, Panels.PanelStatus, Panels.PanelAlarm, Panels.PanelRadar,
+                      Panels.PanelNet, Panels.PanelAlert,
+                      Panels.PanelMaps, Panels.PanelWarning, Panels.PanelWebmap,
+                      Panels.PanelLive}) {
         QWidget* w = Panel_widget(panel);
-        if (!w || panel == PanelMenu) continue;  // the window frame keeps the desktop's
+        if (!w || panel == Panels.PanelMenu) continue;  // the window frame keeps the desktop's
         if (g.color_bground) w->setAutoFillBackground(true);
         Paint(w, g.color_bground, b.color_bground, {QPalette::Window});
         // Texts and labels: the panels' own text colour, which their readouts
@@ -129,11 +133,11 @@ void Update_colors() {
     }
     for (const char* title : {"forecast_group", "favorites_group", "sun_moon_group",
                               "almanac_group"})
-        Readable_text(Child(PanelLive, title), g.font_titlecolor || g.color_bground,
+        Readable_text(Child(Panels.PanelLive, title), g.font_titlecolor || g.color_bground,
                       g.font_titlecolor, b.font_titlecolor, QPalette::WindowText, QPalette::Window,
                       QPalette::WindowText);
     for (const char* list : {"station_selector", "favorites"}) {
-        QWidget* w = Child(PanelLive, list);
+        QWidget* w = Child(Panels.PanelLive, list);
         Paint(w, g.color_dropdown, b.color_dropdown, {QPalette::Base, QPalette::Button});
         const bool touched = g.color_dropdown || g.color_dropdowntext;
         Readable_text(w, touched, g.color_dropdowntext, b.color_dropdowntext, QPalette::Text,
@@ -145,7 +149,7 @@ void Update_colors() {
     // the needle; their scale and figures in the panel's text colour, made
     // readable on the dial's background.
     for (const char* gauge : {"thermometer", "humidity_gauge", "wind_compass"}) {
-        QWidget* w = Child(PanelLive, gauge);
+        QWidget* w = Child(Panels.PanelLive, gauge);
         Paint(w, g.color_dial, b.color_dial, {QPalette::Base});
         Paint(w, g.color_dialbackground, b.color_dialbackground, {QPalette::Window});
         Paint(w, g.color_dialneedle, b.color_dialneedle, {QPalette::Highlight});
@@ -159,11 +163,11 @@ void Update_colors() {
             w->setPalette(p);
         }
     }
-    Paint(Child(PanelLive, "thermometer"), g.color_thermometer, b.color_thermometer,
+    Paint(Child(Panels.PanelLive, "thermometer"), g.color_thermometer, b.color_thermometer,
           {QPalette::Highlight});
     Paint_menu_and_alarm_fields(b);
     Paint_rules(b);
-    Readable_text(Child(PanelLive, brand_controls::Credits),
+    Readable_text(Child(Panels.PanelLive, brand_controls::Credits),
                   g.font_creditstextcolor || g.color_bground, g.font_creditstextcolor,
                   b.font_creditstextcolor, QPalette::WindowText, QPalette::Window,
                   QPalette::WindowText);

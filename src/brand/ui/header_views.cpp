@@ -30,7 +30,7 @@ void Navigate(int panel, const char* address) {
     if (BrowserView* b = Browser(panel)) b->Navigate(address);
 }
 
-bool Window_shown() { return Panel_visible(PanelMenu); }
+bool Window_shown() { return Panel_visible(Panels.PanelMenu); }
 
 void Set_indicator(int panel, double fraction) {
     if (auto* bar = qobject_cast<QProgressBar*>(Ctrl(panel, brand_controls::Progress)))
@@ -39,7 +39,7 @@ void Set_indicator(int panel, double fraction) {
 
 Progress_outcome Report(int slot, long progress, long progress_max) {
     const Progress_outcome out = Report_progress(Load_progress, slot, progress, progress_max);
-    Set_indicator(PanelStatus, out.overall);
+    Set_indicator(Panels.PanelStatus, out.overall);
     return out;
 }
 
@@ -56,13 +56,13 @@ void Update_brandicon_bitmap(const QPixmap& picture) {
     const struct {
         int panel;
         const char* name;
-    } places[] = {{PanelLive, Brand_icon},    {PanelLive, Brand_icon_forecast},
-                  {PanelRadar, Brand_icon},   {PanelRadar, Brand_icon_left},
-                  {PanelWarning, Brand_icon}, {PanelMaps, Brand_icon},
-                  {PanelAlert, Brand_icon}};
+    } places[] = {{Panels.PanelLive, Brand_icon},    {Panels.PanelLive, Brand_icon_forecast},
+                  {Panels.PanelRadar, Brand_icon},   {Panels.PanelRadar, Brand_icon_left},
+                  {Panels.PanelWarning, Brand_icon}, {Panels.PanelMaps, Brand_icon},
+                  {Panels.PanelAlert, Brand_icon}};
     for (const auto& p : places)
         if (auto* label = qobject_cast<QLabel*>(Ctrl(p.panel, p.name))) label->setPixmap(picture);
-    if (auto* buy = qobject_cast<QAbstractButton*>(Ctrl(PanelLive, Buy_button))) {
+    if (auto* buy = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelLive, Buy_button))) {
         buy->setIcon(QIcon(picture));
         Place_buy_button();
     }
@@ -83,28 +83,29 @@ bool Save_brandicon(const QPixmap& picture) {
 }  // namespace
 
 void Update_header_webpages() {
-    Navigate(PanelBanner, BrandData.include_topad.c_str());
-    Navigate(PanelLogo, BrandData.include_topleftlogo.c_str());
-    Navigate(PanelRlogo, BrandData.include_toprightpane.c_str());
+    Navigate(Panels.PanelBanner, BrandData.include_topad.c_str());
+    Navigate(Panels.PanelLogo, BrandData.include_topleftlogo.c_str());
+    Navigate(Panels.PanelRlogo, BrandData.include_toprightpane.c_str());
 }
 
-void Load_right_pane() { Navigate(PanelRlogo, BrandData.include_toprightpane.c_str()); }
+void Load_right_pane() { Navigate(Panels.PanelRlogo, BrandData.include_toprightpane.c_str()); }
 
-void Update_brandicon() { Navigate(PanelBrandicon, BrandData.ico_linkicon.c_str()); }
+void Update_brandicon() { Navigate(Panels.PanelBrandicon, BrandData.ico_linkicon.c_str()); }
 
 void Update_banner() {
     if (!Window_shown()) return;
-    Navigate(PanelBanner, Server_address(Brand_store_server, "Nimbrel/banner.html").c_str());
+    Navigate(Panels.PanelBanner, Server_address(Config.Brand_store_server,
+                                                "Nimbrel/banner.html").c_str());
 }
 
 void Update_logo() {
     if (!Window_shown()) return;
-    Navigate(PanelLogo, BrandData.include_topleftlogo.c_str());
-    Navigate(PanelRlogo, BrandData.include_toprightpane.c_str());
+    Navigate(Panels.PanelLogo, BrandData.include_topleftlogo.c_str());
+    Navigate(Panels.PanelRlogo, BrandData.include_toprightpane.c_str());
 }
 
 void Refresh_logo() {
-    if (BrowserView* b = Browser(PanelRlogo)) b->Refresh();
+    if (BrowserView* b = Browser(Panels.PanelRlogo)) b->Refresh();
 }
 
 int Refresh_rlogo() {
@@ -113,7 +114,7 @@ int Refresh_rlogo() {
 }
 
 int Get_brandicon_data() {
-    BrowserView* view = Browser(PanelBrandicon);
+    BrowserView* view = Browser(Panels.PanelBrandicon);
     // Only a page that loaded and is on screen is taken: a hidden or failed
     // view would replace the kept icon with an empty picture.
     if (!view || !view->isVisible() || view->Showing() == BrowserView::Shown::Nothing) return 0;
@@ -131,7 +132,7 @@ int Load_brandicon_data() {
 }
 
 void Update_web_image(int refresh, const std::string& address) {
-    BrowserView* view = Browser(PanelWebmap);
+    BrowserView* view = Browser(Panels.PanelWebmap);
     if (!view) return;
     if (refresh)
         view->Refresh();
@@ -141,8 +142,8 @@ void Update_web_image(int refresh, const std::string& address) {
 
 void ProgressChange(long progress, long progress_max) {
     const Progress_outcome out = Report(Slot_webmap, progress, progress_max);
-    if (out.own_changed) Set_indicator(PanelWebmap, out.own);
-    if (out.show_browser) Set_ctrl_visible(PanelWebmap, brand_controls::Browser, true);
+    if (out.own_changed) Set_indicator(Panels.PanelWebmap, out.own);
+    if (out.show_browser) Set_ctrl_visible(Panels.PanelWebmap, brand_controls::Browser, true);
 }
 
 void BannerChange(long progress, long progress_max) { Report(Slot_banner, progress, progress_max); }

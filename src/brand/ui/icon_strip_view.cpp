@@ -35,7 +35,7 @@ Group_controls Group(int i) {
 }
 
 void Show_picture(const char* name, const std::string& file) {
-    auto* label = qobject_cast<QLabel*>(Ctrl(PanelLive, name));
+    auto* label = qobject_cast<QLabel*>(Ctrl(Panels.PanelLive, name));
     if (!label) return;
     QPixmap picture;
     if (!file.empty()) picture.load(QString::fromStdString(file));
@@ -46,14 +46,14 @@ void Show_picture(const char* name, const std::string& file) {
 }  // namespace
 
 void Update_icons(int have_forecast) {
-    SetCtrlVal(PanelLive, "condition_text", Cconds.view());
+    SetCtrlVal(Panels.PanelLive, "condition_text", Cconds.view());
     const std::string label = Type_label(Unit_temperature);
     for (int day = 1; day <= Forecast_days; ++day) {
         const Forecast_day_texts t = Forecast_texts(have_forecast, day, label);
         const Group_controls c = Group(day);
-        SetCtrlVal(PanelLive, c.texts[0], t.day);
-        SetCtrlVal(PanelLive, c.texts[1], t.hilo);
-        SetCtrlVal(PanelLive, c.texts[2], t.text);
+        SetCtrlVal(Panels.PanelLive, c.texts[0], t.day);
+        SetCtrlVal(Panels.PanelLive, c.texts[1], t.hilo);
+        SetCtrlVal(Panels.PanelLive, c.texts[2], t.text);
     }
     const std::string icons = Join_path(Dirs.Directory_name.str(), "icons");
     for (int i = 0; i < Icon_groups; ++i) {
@@ -62,9 +62,9 @@ void Update_icons(int have_forecast) {
                                                      Refresh_icon_flag != 0, icons);
         const Group_controls c = Group(i);
         if (plan.redraw) Show_picture(c.picture, plan.file);
-        Set_ctrl_visible(PanelLive, c.picture, plan.visible);
+        Set_ctrl_visible(Panels.PanelLive, c.picture, plan.visible);
         for (const char* text : c.texts)
-            if (text) Set_ctrl_visible(PanelLive, text, plan.visible);
+            if (text) Set_ctrl_visible(Panels.PanelLive, text, plan.visible);
     }
     Refresh_icon_flag = 0;
 }

@@ -25,15 +25,15 @@ void Fill_list(int panel, const char* name, const std::vector<Map_area>& areas) 
 
 // A refilled list selects its first entry.
 void Fill_map_types(Map_list list) {
-    ClearListCtrl(PanelMaps, mp::Map_type);
+    ClearListCtrl(Panels.PanelMaps, mp::Map_type);
     for (const Map_type& t : Map_types(list))
-        InsertListItem(PanelMaps, mp::Map_type, -1, t.label, QString(t.code));
-    SetCtrlIndex(PanelMaps, mp::Map_type, 0);
+        InsertListItem(Panels.PanelMaps, mp::Map_type, -1, t.label, QString(t.code));
+    SetCtrlIndex(Panels.PanelMaps, mp::Map_type, 0);
 }
 
-void Hide_image() { Set_ctrl_visible(PanelWebmap, brand_controls::Browser, false); }
+void Hide_image() { Set_ctrl_visible(Panels.PanelWebmap, brand_controls::Browser, false); }
 
-bool Window_shown() { return Panel_visible(PanelMenu); }
+bool Window_shown() { return Panel_visible(Panels.PanelMenu); }
 
 void Country_callback() {
     Get_map();
@@ -59,7 +59,7 @@ void Map_callback() {
     if (Maps.Animate_maps == 1 && Animation_refused(Maps.Maptype.view(), Maps.Country_ix)) {
         MessagePopup("Animation", "Animation Feature not available");
         Maps.Animate_maps = 0;
-        SetCtrlVal(PanelMaps, mp::Animate, 0);
+        SetCtrlVal(Panels.PanelMaps, mp::Animate, 0);
     }
     Hide_image();
     Update_map(0);
@@ -79,25 +79,25 @@ void On_commit(int panel, const char* name, Signal signal, void (*callback)()) {
 }  // namespace
 
 void Get_map() {
-    Maps.Maptype = GetCtrlString(PanelMaps, mp::Map_type);
-    Maps.Region = GetCtrlString(PanelMaps, mp::Region);
-    Maps.Country = GetCtrlString(PanelMaps, mp::Country);
-    Maps.Country_ix = GetCtrlIndex(PanelMaps, mp::Country);
+    Maps.Maptype = GetCtrlString(Panels.PanelMaps, mp::Map_type);
+    Maps.Region = GetCtrlString(Panels.PanelMaps, mp::Region);
+    Maps.Country = GetCtrlString(Panels.PanelMaps, mp::Country);
+    Maps.Country_ix = GetCtrlIndex(Panels.PanelMaps, mp::Country);
     if (Maps.Country_ix < 0) Maps.Country_ix = 0;
-    Maps.Animate_maps = GetCtrlInt(PanelMaps, mp::Animate) != 0 ? 1 : 0;
-    Set_ctrl_dimmed(PanelMaps, mp::Region, Maps.Country_ix != 0);
+    Maps.Animate_maps = GetCtrlInt(Panels.PanelMaps, mp::Animate) != 0 ? 1 : 0;
+    Set_ctrl_dimmed(Panels.PanelMaps, mp::Region, Maps.Country_ix != 0);
 }
 
 void Get_radar() {
-    Radar_view.Radar = GetCtrlIndex(PanelRadar, rp::Radar_kind);
-    Radar_view.Animate_radar = GetCtrlInt(PanelRadar, rp::Animate) != 0 ? 1 : 0;
-    Radar_view.Radregion = GetCtrlString(PanelRadar, rp::Radregion);
-    Radar_view.Nexrad = GetCtrlString(PanelRadar, rp::Nexrad);
+    Radar_view.Radar = GetCtrlIndex(Panels.PanelRadar, rp::Radar_kind);
+    Radar_view.Animate_radar = GetCtrlInt(Panels.PanelRadar, rp::Animate) != 0 ? 1 : 0;
+    Radar_view.Radregion = GetCtrlString(Panels.PanelRadar, rp::Radregion);
+    Radar_view.Nexrad = GetCtrlString(Panels.PanelRadar, rp::Nexrad);
 }
 
 void Update_map(int refresh) {
     if (!Window_shown()) return;
-    Update_web_image(refresh, Map_address(Map_server, Maps));
+    Update_web_image(refresh, Map_address(Config.Map_server, Maps));
 }
 
 void Update_nexrad(int refresh) {
@@ -105,18 +105,19 @@ void Update_nexrad(int refresh) {
     Get_radar();
     const Radar_place place{Lat, Lon, City.view(), State.view()};
     Update_web_image(refresh,
-                     Radar_address({Radar_server, Icon_server, Map_server}, Radar_view, place));
+                     Radar_address({Config.Radar_server, Config.Icon_server, Config.Map_server},
+                                   Radar_view, place));
 }
 
 void Prepare_maps_and_radar() {
-    Fill_list(PanelMaps, mp::Country, Map_countries());
-    Fill_list(PanelMaps, mp::Region, Map_regions());
+    Fill_list(Panels.PanelMaps, mp::Country, Map_countries());
+    Fill_list(Panels.PanelMaps, mp::Region, Map_regions());
     Fill_map_types(Map_list::United_states);
-    On_commit<QComboBox>(PanelMaps, mp::Country, &QComboBox::activated, Country_callback);
-    On_commit<QComboBox>(PanelMaps, mp::Region, &QComboBox::activated, Region_callback);
-    On_commit<QComboBox>(PanelMaps, mp::Map_type, &QComboBox::activated, Map_callback);
-    On_commit<QCheckBox>(PanelMaps, mp::Animate, &QCheckBox::clicked, Map_callback);
-    On_commit<QComboBox>(PanelRadar, rp::Radar_kind, &QComboBox::activated, Radar_callback);
-    On_commit<QCheckBox>(PanelRadar, rp::Animate, &QCheckBox::clicked, Radar_callback);
+    On_commit<QComboBox>(Panels.PanelMaps, mp::Country, &QComboBox::activated, Country_callback);
+    On_commit<QComboBox>(Panels.PanelMaps, mp::Region, &QComboBox::activated, Region_callback);
+    On_commit<QComboBox>(Panels.PanelMaps, mp::Map_type, &QComboBox::activated, Map_callback);
+    On_commit<QCheckBox>(Panels.PanelMaps, mp::Animate, &QCheckBox::clicked, Map_callback);
+    On_commit<QComboBox>(Panels.PanelRadar, rp::Radar_kind, &QComboBox::activated, Radar_callback);
+    On_commit<QCheckBox>(Panels.PanelRadar, rp::Animate, &QCheckBox::clicked, Radar_callback);
     Get_map();
 }

@@ -87,7 +87,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* panel = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Close || !panel || panel != Panel_widget(PanelConversion))
+        if (event->type() != QEvent::Close || !panel || panel != Panel_widget(Panels.PanelConversion))
             return false;
         event->ignore();
         Close_later(panel);
@@ -115,29 +115,29 @@ void Connect_units_panel(int panel) {
 
 void Conversion_menu() {
     Conversion_menu_callback();
-    DisplayPanel(PanelConversion);
+    DisplayPanel(Panels.PanelConversion);
 }
 
 int Conversion_menu_callback() {
-    if (PanelConversion > 0) return 0;
-    PanelConversion = LoadPanel(0, QStringLiteral("units"));
-    if (PanelConversion < 1) return PanelConversion;
-    Connect_units_panel(PanelConversion);
-    const int result = RecallPanelState(PanelConversion, Settings_path(), Units_state_index);
+    if (Panels.PanelConversion > 0) return 0;
+    Panels.PanelConversion = LoadPanel(0, QStringLiteral("units"));
+    if (Panels.PanelConversion < 1) return Panels.PanelConversion;
+    Connect_units_panel(Panels.PanelConversion);
+    const int result = RecallPanelState(Panels.PanelConversion, Settings_path(), Units_state_index);
     Get_conversion_settings();
     return result;
 }
 
 void Get_conversion_settings() {
-    if (PanelConversion < 1 || !Panel_widget(PanelConversion)) return;
+    if (Panels.PanelConversion < 1 || !Panel_widget(Panels.PanelConversion)) return;
     for (int t = 1; t < Conversions_size; ++t) Units.Conversions[t] = 0;
     for (const Group_read& r : group_reads) {
-        const int choice = First_on(PanelConversion, r.group);
+        const int choice = First_on(Panels.PanelConversion, r.group);
         Units.Conversions[r.unit_type] = choice;
         if (r.also_unit_type) Units.Conversions[r.also_unit_type] = choice;
     }
-    Units.Date_format = GetCtrlInt(PanelConversion, units_panel::Date_style) ? 1 : 0;
-    Units.Time_format = GetCtrlInt(PanelConversion, units_panel::Time_style) ? 1 : 0;
+    Units.Date_format = GetCtrlInt(Panels.PanelConversion, units_panel::Date_style) ? 1 : 0;
+    Units.Time_format = GetCtrlInt(Panels.PanelConversion, units_panel::Time_style) ? 1 : 0;
 }
 
 int Temp_convert(int panel, const char* control) {
@@ -160,7 +160,7 @@ int Dist_convert(int panel, const char* control) {
 }
 
 int Close_conversion() {
-    if (PanelConversion < 1 || !Panel_widget(PanelConversion)) return 0;
+    if (Panels.PanelConversion < 1 || !Panel_widget(Panels.PanelConversion)) return 0;
     Get_conversion_settings();
     Close_conversion_settings();
     Shell().Apply_units();
@@ -169,7 +169,7 @@ int Close_conversion() {
 }
 
 void Close_conversion_settings() {
-    SavePanelState(PanelConversion, Settings_path(), Units_state_index);
-    PanelConversion = DiscardPanel(PanelConversion);
+    SavePanelState(Panels.PanelConversion, Settings_path(), Units_state_index);
+    Panels.PanelConversion = DiscardPanel(Panels.PanelConversion);
 }
 

@@ -44,17 +44,17 @@ void Connect_button(int panel, const char* name, Handler handler) {
 bool Live_row_current() { return Live_row_valid(Conditions); }
 
 void Show_link(const Live_readouts& shown) {
-    SetCtrlVal(PanelLive, lp::Station_link, shown.link_text.view());
-    Set_ctrl_tooltip(PanelLive, lp::Station_link,
+    SetCtrlVal(Panels.PanelLive, lp::Station_link, shown.link_text.view());
+    Set_ctrl_tooltip(Panels.PanelLive, lp::Station_link,
                      shown.link_text.empty() ? std::string_view("The station's own description")
                                              : shown.link_text.view());
-    Set_ctrl_visible(PanelLive, lp::Station_link_button, !shown.link_text.empty());
+    Set_ctrl_visible(Panels.PanelLive, lp::Station_link_button, !shown.link_text.empty());
 }
 
 void Show_gauges(const Live_readouts& shown) {
-    SetCtrlVal(PanelLive, lp::Thermometer, static_cast<double>(shown.thermometer));
-    SetCtrlVal(PanelLive, lp::Humidity_gauge, static_cast<double>(shown.humidity_gauge));
-    if (QWidget* compass = Ctrl(PanelLive, lp::Wind_compass)) {
+    SetCtrlVal(Panels.PanelLive, lp::Thermometer, static_cast<double>(shown.thermometer));
+    SetCtrlVal(Panels.PanelLive, lp::Humidity_gauge, static_cast<double>(shown.humidity_gauge));
+    if (QWidget* compass = Ctrl(Panels.PanelLive, lp::Wind_compass)) {
         compass->setProperty("direction", static_cast<double>(shown.compass));
         compass->setProperty("value", static_cast<double>(shown.compass_speed));
         compass->setProperty("gust", static_cast<double>(shown.compass_gust));
@@ -62,30 +62,30 @@ void Show_gauges(const Live_readouts& shown) {
 }
 
 void Show_readouts(const Live_readouts& shown) {
-    SetCtrlVal(PanelLive, lp::Temperature, shown.temperature.view());
-    SetCtrlVal(PanelLive, lp::Humidity, shown.humidity.view());
-    SetCtrlVal(PanelLive, lp::Dewpoint, shown.dewpoint.view());
-    SetCtrlVal(PanelLive, lp::Barometer, shown.barometer.view());
-    SetCtrlVal(PanelLive, lp::Rain_rate, shown.rain_rate.view());
-    SetCtrlVal(PanelLive, lp::Wind_speed, shown.wind.view());
-    SetCtrlVal(PanelLive, lp::Gust, shown.gust.view());
+    SetCtrlVal(Panels.PanelLive, lp::Temperature, shown.temperature.view());
+    SetCtrlVal(Panels.PanelLive, lp::Humidity, shown.humidity.view());
+    SetCtrlVal(Panels.PanelLive, lp::Dewpoint, shown.dewpoint.view());
+    SetCtrlVal(Panels.PanelLive, lp::Barometer, shown.barometer.view());
+    SetCtrlVal(Panels.PanelLive, lp::Rain_rate, shown.rain_rate.view());
+    SetCtrlVal(Panels.PanelLive, lp::Wind_speed, shown.wind.view());
+    SetCtrlVal(Panels.PanelLive, lp::Gust, shown.gust.view());
     if (const char* caption = ::Feels_like_caption(shown.feels_like_kind))
-        SetCtrlVal(PanelLive, lp::Feels_like_caption, caption);
-    SetCtrlVal(PanelLive, lp::Feels_like, shown.feels_like.view());
-    SetCtrlVal(PanelLive, lp::Observation_time, shown.observation_time.view());
-    SetCtrlVal(PanelLive, lp::Wind_direction, shown.wind_direction.view());
+        SetCtrlVal(Panels.PanelLive, lp::Feels_like_caption, caption);
+    SetCtrlVal(Panels.PanelLive, lp::Feels_like, shown.feels_like.view());
+    SetCtrlVal(Panels.PanelLive, lp::Observation_time, shown.observation_time.view());
+    SetCtrlVal(Panels.PanelLive, lp::Wind_direction, shown.wind_direction.view());
 }
 
 // The balloon repeats the main readings, where and what, and the wind in words.
 void Show_balloon(const StationData& r, const Live_readouts& shown) {
-    if (PanelBalloon <= 0) return;
-    SetCtrlVal(PanelBalloon, balloon::Location, Balloon_location_line());
-    SetCtrlVal(PanelBalloon, balloon::Time, r.time_text.view());
-    SetCtrlVal(PanelBalloon, balloon::Temperature, shown.temperature.view());
-    SetCtrlVal(PanelBalloon, balloon::Humidity, shown.humidity.view());
-    SetCtrlVal(PanelBalloon, balloon::Barometer, shown.barometer.view());
-    SetCtrlVal(PanelBalloon, balloon::Rain_rate, shown.rain_rate.view());
-    SetCtrlVal(PanelBalloon, balloon::Wind, Balloon_wind_line(r));
+    if (Panels.PanelBalloon <= 0) return;
+    SetCtrlVal(Panels.PanelBalloon, balloon::Location, Balloon_location_line());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Time, r.time_text.view());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Temperature, shown.temperature.view());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Humidity, shown.humidity.view());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Barometer, shown.barometer.view());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Rain_rate, shown.rain_rate.view());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Wind, Balloon_wind_line(r));
 }
 
 // Link, gauges and readouts of the live station, and the balloon.
@@ -103,19 +103,19 @@ void Update_live_station_no() {
     if (No_rows <= 0) return;
     const int found = Find_station_row(Station_id.c_str(), MesoData, No_rows);
     Live_station_no = Live_station_row(Station_id.c_str(), Live_station_no, MesoData, No_rows);
-    if (found > 0) SetCtrlVal(PanelLive, lp::Station_selector, Live_station_no);
+    if (found > 0) SetCtrlVal(Panels.PanelLive, lp::Station_selector, Live_station_no);
     if (No_rows != Live_shown.No_rows_z1) {
         Live_shown.No_rows_z1 = No_rows;
         Update_station_list();
     }
-    SetCtrlVal(PanelLive, lp::Station_id, MesoData[Live_station_no].id.view());
+    SetCtrlVal(Panels.PanelLive, lp::Station_id, MesoData[Live_station_no].id.view());
 }
 
 void Update_live_display() {
     Update_live_station_no();
     Calc_sun_moon(Month, Day, Yyyy);
-    SetCtrlVal(PanelLive, lp::Station_selector, Live_station_no);
-    SetCtrlVal(PanelLive, lp::Location, Location_line());
+    SetCtrlVal(Panels.PanelLive, lp::Station_selector, Live_station_no);
+    SetCtrlVal(Panels.PanelLive, lp::Location, Location_line());
     Update_link_buttons();
     const bool current = Live_row_current();
     Update_favourite_buttons();
@@ -130,7 +130,7 @@ void Update_live_display() {
 void Thermometer_range() {
     constexpr double Celsius_min = -45.0, Celsius_max = 50.0;
     constexpr double Fahrenheit_min = -50.0, Fahrenheit_max = 120.0;
-    QWidget* thermometer = Ctrl(PanelLive, lp::Thermometer);
+    QWidget* thermometer = Ctrl(Panels.PanelLive, lp::Thermometer);
     if (!thermometer) return;
     const bool celsius = Units.Conversions[Unit_temperature] == 1;
     thermometer->setProperty("minimum", celsius ? Celsius_min : Fahrenheit_min);
@@ -145,30 +145,30 @@ int Station_id_callback(int, const char*) {
 
 void Get_station_id() {
     bool ok = false;
-    const int row = GetCtrlVal(PanelLive, lp::Station_selector).toInt(&ok);
+    const int row = GetCtrlVal(Panels.PanelLive, lp::Station_selector).toInt(&ok);
     if (!ok || row < 1 || row > Max_rows) return;
     Live_station_no = row;
     Station_id = MesoData[Live_station_no].id;
 }
 
 void Update_title() {
-    QWidget* window = Panel_widget(PanelMenu);
+    QWidget* window = Panel_widget(Panels.PanelMenu);
     if (!window || Live_station_no < 1 || Live_station_no > Max_rows) return;
     window->setWindowTitle(From_bytes(Title_text(MesoData[Live_station_no])));
 }
 
 void Show_almanac(const Almanac_readouts& a) {
-    SetCtrlVal(PanelLive, lp::Average_high, a.average_high.view());
-    SetCtrlVal(PanelLive, lp::Average_low, a.average_low.view());
-    SetCtrlVal(PanelLive, lp::Record_high, a.record_high.view());
-    SetCtrlVal(PanelLive, lp::Record_low, a.record_low.view());
-    SetCtrlVal(PanelLive, lp::Record_high_year, a.record_high_year.view());
-    SetCtrlVal(PanelLive, lp::Record_low_year, a.record_low_year.view());
-    SetCtrlVal(PanelLive, lp::Month_precip, a.month_precip.view());
-    SetCtrlVal(PanelLive, lp::Year_precip, a.year_precip.view());
+    SetCtrlVal(Panels.PanelLive, lp::Average_high, a.average_high.view());
+    SetCtrlVal(Panels.PanelLive, lp::Average_low, a.average_low.view());
+    SetCtrlVal(Panels.PanelLive, lp::Record_high, a.record_high.view());
+    SetCtrlVal(Panels.PanelLive, lp::Record_low, a.record_low.view());
+    SetCtrlVal(Panels.PanelLive, lp::Record_high_year, a.record_high_year.view());
+    SetCtrlVal(Panels.PanelLive, lp::Record_low_year, a.record_low_year.view());
+    SetCtrlVal(Panels.PanelLive, lp::Month_precip, a.month_precip.view());
+    SetCtrlVal(Panels.PanelLive, lp::Year_precip, a.year_precip.view());
     const std::string unit = Precip_total_label();
-    SetCtrlVal(PanelLive, lp::Month_precip_unit, unit);
-    SetCtrlVal(PanelLive, lp::Year_precip_unit, unit);
+    SetCtrlVal(Panels.PanelLive, lp::Month_precip_unit, unit);
+    SetCtrlVal(Panels.PanelLive, lp::Year_precip_unit, unit);
 }
 
 int Sponsor_callback(int, const char*) {
@@ -176,30 +176,31 @@ int Sponsor_callback(int, const char*) {
     return 0;
 }
 
-void Select_station_list_item(int index) { SetCtrlIndex(PanelLive, lp::Station_selector, index); }
+void Select_station_list_item(int index) { SetCtrlIndex(Panels.PanelLive, lp::Station_selector,
+                                                        index); }
 
 void Connect_live_panel() {
-    if (auto* selector = qobject_cast<QComboBox*>(Ctrl(PanelLive, lp::Station_selector))) {
+    if (auto* selector = qobject_cast<QComboBox*>(Ctrl(Panels.PanelLive, lp::Station_selector))) {
         QObject::connect(selector, &QComboBox::activated, selector,
-                         [](int) { Station_id_callback(PanelLive, lp::Station_selector); });
+                         [](int) { Station_id_callback(Panels.PanelLive, lp::Station_selector); });
     }
-    Connect_button(PanelLive, lp::International_help,
-                   [] { International_stations(PanelLive, lp::International_help); });
-    Connect_button(PanelLive, lp::Station_link_button,
-                   [] { Sponsor_callback(PanelLive, lp::Station_link_button); });
-    Connect_button(PanelLive, lp::Back_home, [] { Go_home(); });
+    Connect_button(Panels.PanelLive, lp::International_help,
+                   [] { International_stations(Panels.PanelLive, lp::International_help); });
+    Connect_button(Panels.PanelLive, lp::Station_link_button,
+                   [] { Sponsor_callback(Panels.PanelLive, lp::Station_link_button); });
+    Connect_button(Panels.PanelLive, lp::Back_home, [] { Go_home(); });
     Connect_favourites();
 }
 
 int Recall_live_panel() {
-    if (PanelLive < 1) return -1;
-    SetCtrlIndex(PanelLive, lp::Favorites, 0);
+    if (Panels.PanelLive < 1) return -1;
+    SetCtrlIndex(Panels.PanelLive, lp::Favorites, 0);
     const int result =
-        RecallPanelState(PanelLive, QString::fromStdString(Settings_file()), Index_live);
+        RecallPanelState(Panels.PanelLive, QString::fromStdString(Settings_file()), Index_live);
     // A selector value outside the rows (a damaged or edited settings file)
     // gives row 1.
     bool ok = false;
-    const long long row = GetCtrlVal(PanelLive, lp::Station_selector).toLongLong(&ok);
+    const long long row = GetCtrlVal(Panels.PanelLive, lp::Station_selector).toLongLong(&ok);
     if (Restored_station_row(ok ? row : 0) != row) {
         Live_station_no = 1;
         Station_id = MesoData[1].id;
@@ -207,7 +208,7 @@ int Recall_live_panel() {
     Get_station_id();
     Update_fav_list();
     for (int slot = 1; slot <= lp::Favourite_slots; ++slot)
-        SetCtrlVal(PanelLive, lp::Live_data_display[slot], "");
+        SetCtrlVal(Panels.PanelLive, lp::Live_data_display[slot], "");
     Thermometer_range();
     return result;
 }

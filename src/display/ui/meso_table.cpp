@@ -79,7 +79,7 @@ void Set_summary() {
     else if (No_rows > 1)
         text = QStringLiteral("%1 stations, nearest first").arg(No_rows);
     if (No_rows > 0) text += QStringLiteral("\nDouble-click a station for its history, a place for a street map");
-    SetCtrlVal(PanelNet, net_panel::Summary, To_bytes(text));
+    SetCtrlVal(Panels.PanelNet, net_panel::Summary, To_bytes(text));
 }
 
 // The table shows every row while they fit in the view; beyond that it
@@ -89,7 +89,7 @@ int Fit_table(QTableWidget* table) {
     const int rows = std::max(table->rowCount(), Min_shown_rows);
     const int height = std::min(Meso_table_height_for(table, rows), room);
     if (table->height() != height) table->resize(table->width(), height);
-    if (auto* placeholder = qobject_cast<QLabel*>(Ctrl(PanelNet, net_panel::Placeholder))) {
+    if (auto* placeholder = qobject_cast<QLabel*>(Ctrl(Panels.PanelNet, net_panel::Placeholder))) {
         const int top = Meso_table_height_for(table, 0) - table->frameWidth();
         placeholder->setGeometry(table->x() + table->frameWidth(), table->y() + top,
                                  table->width() - 2 * table->frameWidth(),
@@ -115,13 +115,13 @@ void Update_meso_table() {
     Order_meso_data();
     QTableWidget* table = Meso_table();
     if (!table) return;
-    QWidget* panel = Panel_widget(PanelNet);
+    QWidget* panel = Panel_widget(Panels.PanelNet);
 
     // Nothing is drawn until the rebuild is over: no half-filled rows, no flicker.
     const bool had_focus = table->hasFocus();
     panel->setUpdatesEnabled(false);
-    SetCtrlVal(PanelNet, net_panel::Placeholder, Updating_text);
-    Set_ctrl_visible(PanelNet, net_panel::Placeholder, true);
+    SetCtrlVal(Panels.PanelNet, net_panel::Placeholder, Updating_text);
+    Set_ctrl_visible(Panels.PanelNet, net_panel::Placeholder, true);
     table->hide();
 
     Fill_table(table);
@@ -131,10 +131,10 @@ void Update_meso_table() {
 
     table->show();
     if (No_rows > 0) {
-        Set_ctrl_visible(PanelNet, net_panel::Placeholder, false);
+        Set_ctrl_visible(Panels.PanelNet, net_panel::Placeholder, false);
     } else {
-        SetCtrlVal(PanelNet, net_panel::Placeholder, Empty_text);
-        if (auto* placeholder = Ctrl(PanelNet, net_panel::Placeholder)) placeholder->raise();
+        SetCtrlVal(Panels.PanelNet, net_panel::Placeholder, Empty_text);
+        if (auto* placeholder = Ctrl(Panels.PanelNet, net_panel::Placeholder)) placeholder->raise();
     }
     if (had_focus) table->setFocus();
     panel->setUpdatesEnabled(true);

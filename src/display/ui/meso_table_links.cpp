@@ -20,7 +20,8 @@ int Mesonet_table_callback(int row, int column) {
         address = Station_history_address(Brand_url_base(), To_bytes(cell->text()), Yyyy, Month,
                                           Day);
     } else if (column == Col_place && row <= No_rows) {
-        address = Street_map_address(Street_map_server, MesoData[row].lat, MesoData[row].lon);
+        address = Street_map_address(Config.Street_map_server, MesoData[row].lat,
+                                     MesoData[row].lon);
     }
     if (!address.empty()) Open_web_address(address);
     return 0;

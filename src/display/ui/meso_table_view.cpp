@@ -195,7 +195,7 @@ void Set_up(QTableWidget* table) {
 }  // namespace
 
 QTableWidget* Meso_table() {
-    auto* table = qobject_cast<QTableWidget*>(Ctrl(PanelNet, net_panel::Table));
+    auto* table = qobject_cast<QTableWidget*>(Ctrl(Panels.PanelNet, net_panel::Table));
     if (table && !table->property("nimbrel_ready").toBool()) Set_up(table);
     return table;
 }

@@ -32,20 +32,21 @@ void Show_number(int panel, const char* control, float value) {
 }  // namespace
 
 void Qt_feed_actions::Show_settings_city(const char* city) {
-    Show_text(PanelSettings, settings_panel::City, city);
+    Show_text(Panels.PanelSettings, settings_panel::City, city);
 }
 void Qt_feed_actions::Show_settings_state(const char* state) {
-    Show_text(PanelSettings, settings_panel::State, state);
+    Show_text(Panels.PanelSettings, settings_panel::State, state);
 }
 void Qt_feed_actions::Show_settings_lon(float lon) {
-    Show_number(PanelSettings, settings_panel::Longitude, lon);
+    Show_number(Panels.PanelSettings, settings_panel::Longitude, lon);
 }
 void Qt_feed_actions::Show_settings_lat(float lat) {
-    Show_number(PanelSettings, settings_panel::Latitude, lat);
+    Show_number(Panels.PanelSettings, settings_panel::Latitude, lat);
 }
-void Qt_feed_actions::Show_radar_site(const char* nexrad) { Show_text(PanelRadar, Radar_site, nexrad); }
+void Qt_feed_actions::Show_radar_site(const char* nexrad) { Show_text(Panels.PanelRadar, Radar_site,
+                                                                      nexrad); }
 void Qt_feed_actions::Show_radar_region(const char* radregion) {
-    Show_text(PanelRadar, Radar_region, radregion);
+    Show_text(Panels.PanelRadar, Radar_region, radregion);
 }
 void Qt_feed_actions::Show_almanac(const Almanac_readouts& readouts) { ::Show_almanac(readouts); }
 void Qt_feed_actions::Go_home_function() { ::Go_home_function(); }

@@ -24,17 +24,17 @@ constexpr const char* Compared[Live_readout_count] = {
 // The normal text colour: the panel's own, so the desktop's palette (and a
 // dark theme) applies.
 void Normal_colour(const char* name) {
-    if (QWidget* w = Ctrl(PanelLive, name)) w->setPalette(QPalette());
+    if (QWidget* w = Ctrl(Panels.PanelLive, name)) w->setPalette(QPalette());
 }
 
 }  // namespace
 
 void Realtime_update() {
-    if (Update_timer != 0) return;
+    if (Options.Update_timer != 0) return;
     std::string texts[Live_readout_count];
     std::string_view views[Live_readout_count];
     for (int i = 0; i < Live_readout_count; ++i) {
-        texts[i] = GetCtrlString(PanelLive, Compared[i]);
+        texts[i] = GetCtrlString(Panels.PanelLive, Compared[i]);
         views[i] = texts[i];
     }
     Readout_colour colours[Live_readout_count];
@@ -42,6 +42,6 @@ void Realtime_update() {
     for (int i = 0; i < Live_readout_count; ++i) {
         if (colours[i] == Readout_colour::Normal) Normal_colour(Compared[i]);
         else if (colours[i] == Readout_colour::Changed)
-            Set_ctrl_text_color(PanelLive, Compared[i], Changed_colour);
+            Set_ctrl_text_color(Panels.PanelLive, Compared[i], Changed_colour);
     }
 }

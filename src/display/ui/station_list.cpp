@@ -12,7 +12,7 @@
 #include "platform/panel_handles.h"
 
 void Update_station_list() {
-    auto* selector = qobject_cast<QComboBox*>(Ctrl(PanelLive, live_panel::Station_selector));
+    auto* selector = qobject_cast<QComboBox*>(Ctrl(Panels.PanelLive, live_panel::Station_selector));
     const QSignalBlocker quiet(selector);
     if (selector) selector->clear();
     for (int i = 1; i <= No_rows; ++i) {

@@ -40,17 +40,17 @@ void Calc_sun_moon(int month, int day, int year) {
     const StationData& r = MesoData[have_place ? Live_station_no : 0];
     const SunMoonReadouts sky = Calc_sun_moon(month, day, year, SkyPlace{r.lat, r.lon, r.tz_hours},
                                               Units.Time_format, Program_now());
-    SetCtrlVal(PanelLive, Sunrise, have_place ? sky.sunrise.view() : "---");
-    SetCtrlVal(PanelLive, Sunset, have_place ? sky.sunset.view() : "---");
-    SetCtrlVal(PanelLive, Moonrise, have_place ? sky.moonrise.view() : "---");
-    SetCtrlVal(PanelLive, Moonset, have_place ? sky.moonset.view() : "---");
-    SetCtrlVal(PanelLive, Moon_age, Moon_age_text(sky.moon_age));
-    SetCtrlVal(PanelLive, Illumination, sky.illumination.view());
+    SetCtrlVal(Panels.PanelLive, Sunrise, have_place ? sky.sunrise.view() : "---");
+    SetCtrlVal(Panels.PanelLive, Sunset, have_place ? sky.sunset.view() : "---");
+    SetCtrlVal(Panels.PanelLive, Moonrise, have_place ? sky.moonrise.view() : "---");
+    SetCtrlVal(Panels.PanelLive, Moonset, have_place ? sky.moonset.view() : "---");
+    SetCtrlVal(Panels.PanelLive, Moon_age, Moon_age_text(sky.moon_age));
+    SetCtrlVal(Panels.PanelLive, Illumination, sky.illumination.view());
 }
 
 int Zone_callback(int, const char*) {
     Home_flag = 1;
-    if (PanelSettings > 0) Get_location_settings();
+    if (Panels.PanelSettings > 0) Get_location_settings();
     else Apply_home_settings();
     const std::time_t now = Program_now();
     std::tm local{};

@@ -59,8 +59,8 @@ void Find_location(int panel, const char* control) {
 
 void Update_location_callback() {
     Start_location_search();
-    SetCtrlVal(PanelSettings, settings_panel::Zip, Zip.view());
-    SetCtrlVal(PanelSettings, settings_panel::State, std::string_view());
-    SetCtrlVal(PanelSettings, settings_panel::City, std::string_view());
+    SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, Zip.view());
+    SetCtrlVal(Panels.PanelSettings, settings_panel::State, std::string_view());
+    SetCtrlVal(Panels.PanelSettings, settings_panel::City, std::string_view());
     Shell().Update_metar();
 }

@@ -36,7 +36,7 @@ class List_window_events : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close && watched == Panel_widget(PanelList)) {
+        if (event->type() == QEvent::Close && watched == Panel_widget(Panels.PanelList)) {
             event->ignore();
             Later(Cancel_list);
             return true;
@@ -46,7 +46,7 @@ public:
 };
 
 void Connect_list_window() {
-    QWidget* window = Panel_widget(PanelList);
+    QWidget* window = Panel_widget(Panels.PanelList);
     if (!window) return;
     window->installEventFilter(new List_window_events(window));
     if (auto* choose = window->findChild<QPushButton*>(list_panel::Choose))
@@ -67,47 +67,48 @@ void Show_field(const Shown_field& shown) {
         case Location_field::Zip: name = settings_panel::Zip; break;
         case Location_field::International: name = settings_panel::International; break;
     }
-    SetCtrlVal(PanelSettings, name, std::string_view(shown.text));
+    SetCtrlVal(Panels.PanelSettings, name, std::string_view(shown.text));
 }
 
 }  // namespace
 
-bool Search_list_open() { return PanelList > 0; }
+bool Search_list_open() { return Panels.PanelList > 0; }
 
 void Generate_list_data() {
-    if (PanelList < 1) {
-        PanelList = LoadPanel(0, QStringLiteral("list"));
-        if (PanelList < 1) {
-            PanelList = 0;
+    if (Panels.PanelList < 1) {
+        Panels.PanelList = LoadPanel(0, QStringLiteral("list"));
+        if (Panels.PanelList < 1) {
+            Panels.PanelList = 0;
             return;
         }
         Connect_list_window();
     }
-    ClearListCtrl(PanelList, list_panel::Places);
-    Set_ctrl_dimmed(PanelList, list_panel::Choose, true);
-    DisplayPanel(PanelList);
+    ClearListCtrl(Panels.PanelList, list_panel::Places);
+    Set_ctrl_dimmed(Panels.PanelList, list_panel::Choose, true);
+    DisplayPanel(Panels.PanelList);
 
     Feed_file_lines lines(List_file().c_str());
     if (!lines.Is_open()) return;
     const std::vector<List_entry> entries = Read_list_entries(lines);
-    if (auto* places = qobject_cast<QListWidget*>(Ctrl(PanelList, list_panel::Places))) {
+    if (auto* places = qobject_cast<QListWidget*>(Ctrl(Panels.PanelList, list_panel::Places))) {
         places->setUpdatesEnabled(false);
         for (const List_entry& e : entries)
-            InsertListItem(PanelList, list_panel::Places, -1, e.text, e.value);
+            InsertListItem(Panels.PanelList, list_panel::Places, -1, e.text, e.value);
         places->setUpdatesEnabled(true);
     }
     if (!entries.empty()) {
-        SetCtrlIndex(PanelList, list_panel::Places, 0);
-        Set_ctrl_dimmed(PanelList, list_panel::Choose, false);
+        SetCtrlIndex(Panels.PanelList, list_panel::Places, 0);
+        Set_ctrl_dimmed(Panels.PanelList, list_panel::Choose, false);
     }
 }
 
 void Close_list() {
-    if (PanelList < 1) return;
+    if (Panels.PanelList < 1) return;
     Search_location_flag = 0;
-    const int index = GetCtrlIndex(PanelList, list_panel::Places);
-    const int place = index < 0 ? -1 : GetValueFromIndex(PanelList, list_panel::Places, index).toInt();
-    PanelList = DiscardPanel(PanelList);
+    const int index = GetCtrlIndex(Panels.PanelList, list_panel::Places);
+    const int place =
+        index < 0 ? -1 : GetValueFromIndex(Panels.PanelList, list_panel::Places, index).toInt();
+    Panels.PanelList = DiscardPanel(Panels.PanelList);
 
     Feed_file_lines lines(List_file().c_str());
     if (!lines.Is_open() || place < 0) return;
@@ -117,8 +118,8 @@ void Close_list() {
 }
 
 void Cancel_list() {
-    if (PanelList < 1) return;
-    PanelList = DiscardPanel(PanelList);
+    if (Panels.PanelList < 1) return;
+    Panels.PanelList = DiscardPanel(Panels.PanelList);
     Find_location_flag = 0;
     Search_location_flag = 0;
     Go_home_function();

@@ -116,7 +116,7 @@ bool Open_recorded_readings() {
     QPointer<QWidget>& window = Open_window();
     if (window) delete window.data();
     const History_view_input in = Recorded_readings_input();
-    window = static_cast<QWidget*>(make(&in, Panel_widget(PanelMenu)));
+    window = static_cast<QWidget*>(make(&in, Panel_widget(Panels.PanelMenu)));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->raise();

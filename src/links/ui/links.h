@@ -19,13 +19,6 @@ struct Program_options {
 
 extern Program_options Options;
 
-inline int& Start_hidden = Options.Start_hidden;
-inline int& Update_timer = Options.Update_timer;
-inline int& Run_startup = Options.Run_startup;
-inline int& Balloon_sw = Options.Balloon_sw;
-inline int& Balloon_top = Options.Balloon_top;
-inline int& PanelProgram = Options.PanelProgram;
-
 // Loads the options panel when it is not loaded, restores its saved state and
 // reads it (Get_program). Returns the restore's result (No_saved_state on a
 // first run).
@@ -75,19 +68,14 @@ void Faq_callback();
 
 // ---- Version check --------------------------------------------------------
 
-struct Upgrade_state {
+struct Version_check_state {
     int Version = 0;              // this program's version, e.g. 100
     float Last_version = 0.0f;    // the newest version known to this build
     float Latest = 0.0f;          // the newest version the version file names
     Text<200> Latest_url;         // the download page the version file names
 };
 
-extern Upgrade_state Upgrade;
-
-inline int& Version = Upgrade.Version;
-inline float& Last_version = Upgrade.Last_version;
-inline float& Latest = Upgrade.Latest;
-inline Text<200>& Latest_url = Upgrade.Latest_url;
+extern Version_check_state Version_check;
 
 // Where the version file is fetched from.
 std::string Url_update();

@@ -60,7 +60,8 @@ bool Write_autostart(bool on) {
 }
 
 void Close_later(QWidget* panel) {
-    QMetaObject::invokeMethod(panel, [] { Close_program(PanelProgram, program_panel::Close); },
+    QMetaObject::invokeMethod(panel, [] { Close_program(Options.PanelProgram,
+                                                        program_panel::Close); },
                               Qt::QueuedConnection);
 }
 
@@ -75,7 +76,7 @@ void On_click(int panel, const char* name, void (*handler)(int, const char*)) {
 void Connect_program_panel(int panel) {
     QWidget* w = Panel_widget(panel);
     if (!w) return;
-    Close_box_runs(panel, [] { Close_program(PanelProgram, program_panel::Close); });
+    Close_box_runs(panel, [] { Close_program(Options.PanelProgram, program_panel::Close); });
     On_click(panel, program_panel::Run_startup, [](int p, const char* c) { Lauch_startup(p, c); });
     On_click(panel, program_panel::Balloon_sw, [](int p, const char* c) { Balloon_dim(p, c); });
     On_click(panel, program_panel::Balloon_top, [](int p, const char* c) { Balloon_dim(p, c); });
@@ -86,45 +87,46 @@ void Connect_program_panel(int panel) {
 }  // namespace
 
 int Recall_program_panel() {
-    if (PanelProgram < 1) {
-        PanelProgram = LoadPanel(0, QStringLiteral("program"));
-        if (PanelProgram < 1) return PanelProgram;
-        Connect_program_panel(PanelProgram);
+    if (Options.PanelProgram < 1) {
+        Options.PanelProgram = LoadPanel(0, QStringLiteral("program"));
+        if (Options.PanelProgram < 1) return Options.PanelProgram;
+        Connect_program_panel(Options.PanelProgram);
     }
-    const int result = Recall_panel(PanelProgram, Index_program);
+    const int result = Recall_panel(Options.PanelProgram, Index_program);
     Get_program();
     return result;
 }
 
-void Discard_program_panel() { PanelProgram = DiscardPanel(PanelProgram); }
+void Discard_program_panel() { Options.PanelProgram = DiscardPanel(Options.PanelProgram); }
 
 // An options window already open is only brought forward: reading the saved
 // options again would throw away what the user is changing in it.
 void Program_menu() {
-    if (PanelProgram < 1 || !Panel_widget(PanelProgram)) Recall_program_panel();
-    DisplayPanel(PanelProgram);
+    if (Options.PanelProgram < 1 || !Panel_widget(Options.PanelProgram)) Recall_program_panel();
+    DisplayPanel(Options.PanelProgram);
 }
 
 void Get_program() {
-    if (PanelProgram < 1 || !Panel_widget(PanelProgram)) return;
+    if (Options.PanelProgram < 1 || !Panel_widget(Options.PanelProgram)) return;
     const Autostart_state entry = Read_autostart();
     if (entry != Autostart_state::Unknown) {
-        Run_startup = entry == Autostart_state::On ? 1 : 0;
-        SetCtrlVal(PanelProgram, program_panel::Run_startup, Run_startup);
+        Options.Run_startup = entry == Autostart_state::On ? 1 : 0;
+        SetCtrlVal(Options.PanelProgram, program_panel::Run_startup, Options.Run_startup);
     }
-    Update_timer = Clamp_update_timer(GetCtrlInt(PanelProgram, program_panel::Update_timer));
-    SetCtrlVal(PanelProgram, program_panel::Update_timer, Update_timer);
-    Start_hidden = GetCtrlInt(PanelProgram, program_panel::Start_hidden) ? 1 : 0;
-    Balloon_sw = GetCtrlInt(PanelProgram, program_panel::Balloon_sw) ? 1 : 0;
-    Set_ctrl_dimmed(PanelProgram, program_panel::Balloon_top, Balloon_sw == 0);
-    Balloon_top = GetCtrlInt(PanelProgram, program_panel::Balloon_top) ? 1 : 0;
-    Apply_balloon_options(Balloon_sw, Balloon_top);
+    Options.Update_timer = Clamp_update_timer(GetCtrlInt(Options.PanelProgram,
+                                                         program_panel::Update_timer));
+    SetCtrlVal(Options.PanelProgram, program_panel::Update_timer, Options.Update_timer);
+    Options.Start_hidden = GetCtrlInt(Options.PanelProgram, program_panel::Start_hidden) ? 1 : 0;
+    Options.Balloon_sw = GetCtrlInt(Options.PanelProgram, program_panel::Balloon_sw) ? 1 : 0;
+    Set_ctrl_dimmed(Options.PanelProgram, program_panel::Balloon_top, Options.Balloon_sw == 0);
+    Options.Balloon_top = GetCtrlInt(Options.PanelProgram, program_panel::Balloon_top) ? 1 : 0;
+    Apply_balloon_options(Options.Balloon_sw, Options.Balloon_top);
 }
 
-void Save_program_panel() { Save_panel(PanelProgram, Index_program); }
+void Save_program_panel() { Save_panel(Options.PanelProgram, Index_program); }
 
 int Close_program(int, const char*) {
-    if (PanelProgram < 1 || !Panel_widget(PanelProgram)) return 0;
+    if (Options.PanelProgram < 1 || !Panel_widget(Options.PanelProgram)) return 0;
     Get_program();
     Save_program_panel();
     Discard_program_panel();
@@ -138,7 +140,7 @@ int Balloon_dim(int, const char*) {
 }
 
 int Lauch_startup(int panel, const char* control) {
-    Run_startup = GetCtrlInt(panel, control) ? 1 : 0;
-    Write_autostart(Run_startup == 1);
+    Options.Run_startup = GetCtrlInt(panel, control) ? 1 : 0;
+    Write_autostart(Options.Run_startup == 1);
     return 0;
 }

@@ -18,14 +18,14 @@ struct Link_button {
 };
 
 const Link_button Link_buttons[] = {
-    {&PanelLive, link_buttons::Station, Service_link::Station},
-    {&PanelLive, link_buttons::Forecast, Service_link::Forecast},
-    {&PanelLive, link_buttons::Star, Service_link::Star},
-    {&PanelMaps, link_buttons::Maps, Service_link::Maps},
-    {&PanelRadar, link_buttons::Radar, Service_link::Radar},
-    {&PanelRadar, link_buttons::Radar_faq, Service_link::Radar_faq},
-    {&PanelAlert, link_buttons::Warning_map, Service_link::Warning_map},
-    {&PanelWarning, link_buttons::Severe, Service_link::Severe},
+    {&Panels.PanelLive, link_buttons::Station, Service_link::Station},
+    {&Panels.PanelLive, link_buttons::Forecast, Service_link::Forecast},
+    {&Panels.PanelLive, link_buttons::Star, Service_link::Star},
+    {&Panels.PanelMaps, link_buttons::Maps, Service_link::Maps},
+    {&Panels.PanelRadar, link_buttons::Radar, Service_link::Radar},
+    {&Panels.PanelRadar, link_buttons::Radar_faq, Service_link::Radar_faq},
+    {&Panels.PanelAlert, link_buttons::Warning_map, Service_link::Warning_map},
+    {&Panels.PanelWarning, link_buttons::Severe, Service_link::Severe},
 };
 
 void Fill_live_station(Link_inputs& in) {
@@ -42,8 +42,8 @@ void Fill_live_station(Link_inputs& in) {
 Link_inputs Current_link_inputs() {
     Link_inputs in;
     Fill_brand_link_inputs(in);
-    in.feed_server = Feed_server;
-    in.brand_web_server = Brand_web_server;
+    in.feed_server = Config.Feed_server;
+    in.brand_web_server = Config.Brand_web_server;
     in.city = City.str();
     in.state = State.str();
     in.international = International.str();
@@ -52,7 +52,8 @@ Link_inputs Current_link_inputs() {
     in.year = Yyyy;
     in.month = Month;
     in.day = Day;
-    in.map_choice = PanelAlert > 0 ? GetCtrlInt(PanelAlert, alert_panel::Severe_map) : 0;
+    in.map_choice =
+        Panels.PanelAlert > 0 ? GetCtrlInt(Panels.PanelAlert, alert_panel::Severe_map) : 0;
     return in;
 }
 

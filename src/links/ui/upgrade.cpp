@@ -20,28 +20,29 @@
 #include "platform/panel_handles.h"
 #include "platform/panels.h"
 
-Upgrade_state Upgrade;
+Version_check_state Version_check;
 
 namespace {
 
 void Show_latest_in_about() {
-    if (PanelAbout > 0)
-        SetCtrlVal(PanelAbout, about_panel::Last_version, Fixed_text(Latest, 2));
+    if (Panels.PanelAbout > 0)
+        SetCtrlVal(Panels.PanelAbout, about_panel::Last_version, Fixed_text(Version_check.Latest,
+                                                                            2));
 }
 
 void Show_indicator(bool shown) {
-    Set_ctrl_visible(PanelStatus, status_panel_upgrade::Indicator, shown);
+    Set_ctrl_visible(Panels.PanelStatus, status_panel_upgrade::Indicator, shown);
 }
 
 void Close_about_later(QWidget* panel) {
-    QMetaObject::invokeMethod(panel, [] { Close_about(PanelAbout, about_panel::Close); },
+    QMetaObject::invokeMethod(panel, [] { Close_about(Panels.PanelAbout, about_panel::Close); },
                               Qt::QueuedConnection);
 }
 
 void Connect_about_panel(int panel) {
     QWidget* w = Panel_widget(panel);
     if (!w) return;
-    Close_box_runs(panel, [] { Close_about(PanelAbout, about_panel::Close); });
+    Close_box_runs(panel, [] { Close_about(Panels.PanelAbout, about_panel::Close); });
     if (auto* close = qobject_cast<QAbstractButton*>(Ctrl(panel, about_panel::Close)))
         QObject::connect(close, &QAbstractButton::clicked, w, [w] { Close_about_later(w); });
     if (auto* upgrade = qobject_cast<QAbstractButton*>(Ctrl(panel, about_panel::Upgrade)))
@@ -59,13 +60,14 @@ std::string Url_update() {
 }
 
 void Connect_upgrade_indicator() {
-    auto* indicator = qobject_cast<QToolButton*>(Ctrl(PanelStatus, status_panel_upgrade::Indicator));
+    auto* indicator = qobject_cast<QToolButton*>(Ctrl(Panels.PanelStatus,
+                                                      status_panel_upgrade::Indicator));
     if (!indicator) return;
     indicator->setIcon(QIcon::fromTheme(QStringLiteral("software-update-available"),
                                         indicator->style()->standardIcon(QStyle::SP_ArrowUp)));
     indicator->setVisible(false);
     QObject::connect(indicator, &QToolButton::clicked, indicator,
-                     [] { Upgrade_panel(PanelStatus, status_panel_upgrade::Indicator); });
+                     [] { Upgrade_panel(Panels.PanelStatus, status_panel_upgrade::Indicator); });
 }
 
 void Process_upgrade() {
@@ -75,26 +77,27 @@ void Process_upgrade() {
     const Version_file read =
         Read_version_file(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!read.has_line) return;
-    Latest = read.latest;
-    if (PanelAbout < 1 && Newer_version(Latest, Last_version)) Show_indicator(true);
+    Version_check.Latest = read.latest;
+    if (Panels.PanelAbout < 1 && Newer_version(Version_check.Latest, Version_check.Last_version))
+        Show_indicator(true);
     Show_latest_in_about();
-    Latest_url = read.url;
+    Version_check.Latest_url = read.url;
 }
 
 void About_menu() { About_menu_callback(); }
 
 void About_menu_callback() {
-    if (PanelAbout < 1) {
-        PanelAbout = LoadPanel(0, QStringLiteral("about"));
-        if (PanelAbout < 1) {
-            PanelAbout = 0;
+    if (Panels.PanelAbout < 1) {
+        Panels.PanelAbout = LoadPanel(0, QStringLiteral("about"));
+        if (Panels.PanelAbout < 1) {
+            Panels.PanelAbout = 0;
             return;
         }
-        Connect_about_panel(PanelAbout);
+        Connect_about_panel(Panels.PanelAbout);
         Shell().Get_latest_version();
         Show_latest_in_about();
     }
-    DisplayPanel(PanelAbout);
+    DisplayPanel(Panels.PanelAbout);
 }
 
 int Upgrade_panel(int, const char*) {
@@ -103,15 +106,15 @@ int Upgrade_panel(int, const char*) {
 }
 
 int Close_about(int, const char*) {
-    PanelAbout = DiscardPanel(PanelAbout);
+    Panels.PanelAbout = DiscardPanel(Panels.PanelAbout);
     return 0;
 }
 
 int Upgrade_callback(int, const char*) {
     Show_indicator(false);
-    Open_web_address(Latest_url.str());
+    Open_web_address(Version_check.Latest_url.str());
     Show_latest_in_about();
-    PanelAbout = DiscardPanel(PanelAbout);
+    Panels.PanelAbout = DiscardPanel(Panels.PanelAbout);
     Shell().Quit_program();
     return 0;
 }

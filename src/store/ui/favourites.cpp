@@ -46,12 +46,12 @@ const StationData* Station_shown() {
     return r.id.empty() ? nullptr : &r;
 }
 
-int Number_of_items() { return GetNumListItems(PanelLive, lp::Favorites); }
+int Number_of_items() { return GetNumListItems(Panels.PanelLive, lp::Favorites); }
 
 void Show_summary(int slot, std::string_view text, int colour) {
     const char* name = lp::Live_data_display[slot];
-    SetCtrlVal(PanelLive, name, text);
-    QWidget* readout = Ctrl(PanelLive, name);
+    SetCtrlVal(Panels.PanelLive, name, text);
+    QWidget* readout = Ctrl(Panels.PanelLive, name);
     if (!readout) return;
     QPalette palette = readout->palette();
     palette.setColor(QPalette::Window, QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
@@ -81,14 +81,14 @@ void Take_slot(int slot, std::string_view title, std::string_view address) {
 // A name longer than its readout ends in "..." (the tooltip has it whole).
 void Show_name(int slot) {
     const char* name = lp::Live_fav_display[slot];
-    auto* label = qobject_cast<QLabel*>(Ctrl(PanelLive, name));
-    if (!label) return SetCtrlVal(PanelLive, name, Fav_title[slot].view());
+    auto* label = qobject_cast<QLabel*>(Ctrl(Panels.PanelLive, name));
+    if (!label) return SetCtrlVal(Panels.PanelLive, name, Fav_title[slot].view());
     label->setText(label->fontMetrics().elidedText(From_bytes(Fav_title[slot].view()),
                                                    Qt::ElideRight, label->width()));
 }
 
 void Connect_button(const char* name, int (*handler)()) {
-    if (auto* button = qobject_cast<QAbstractButton*>(Ctrl(PanelLive, name)))
+    if (auto* button = qobject_cast<QAbstractButton*>(Ctrl(Panels.PanelLive, name)))
         QObject::connect(button, &QAbstractButton::clicked, button, [handler] { handler(); });
 }
 
@@ -97,13 +97,13 @@ void Connect_button(const char* name, int (*handler)()) {
 void Connect_favourites() {
     Connect_button(lp::Add_favorites, Add_favorites);
     Connect_button(lp::Remove_favorites, Remove_favorites);
-    if (auto* list = qobject_cast<QComboBox*>(Ctrl(PanelLive, lp::Favorites)))
+    if (auto* list = qobject_cast<QComboBox*>(Ctrl(Panels.PanelLive, lp::Favorites)))
         QObject::connect(list, &QComboBox::activated, list, [](int) { Fav_callback(); });
     Update_favourite_buttons();
 }
 
 int Add_favorites() {
-    if (PanelLive < 1) return 0;
+    if (Panels.PanelLive < 1) return 0;
     const Favourite_place place = Place_on_display();
     if (!Has_favourite_form(place)) {
         MessagePopup("Home Location", "Home location not defined. Please enter a location.");
@@ -114,7 +114,8 @@ int Add_favorites() {
     const std::string address = Feed_address(Favourite_path(place, station->id.view()));
     Text<260> title;
     title = station->neighborhood.empty() ? station->city.view() : station->neighborhood.view();
-    InsertListItem(PanelLive, lp::Favorites, 1, title.view(), QString::fromStdString(address));
+    InsertListItem(Panels.PanelLive, lp::Favorites, 1, title.view(),
+                   QString::fromStdString(address));
     Blank_summaries(1);
     Update_fav_list();
     Update_fav();
@@ -123,29 +124,29 @@ int Add_favorites() {
 }
 
 int Remove_favorites() {
-    if (PanelLive < 1) return 0;
-    const int index = GetCtrlIndex(PanelLive, lp::Favorites);
+    if (Panels.PanelLive < 1) return 0;
+    const int index = GetCtrlIndex(Panels.PanelLive, lp::Favorites);
     if (index < 1) {
         MessagePopup("Remove Station", "Select station to remove first");
         return 0;
     }
-    DeleteListItem(PanelLive, lp::Favorites, index, 1);
+    DeleteListItem(Panels.PanelLive, lp::Favorites, index, 1);
     Blank_summaries(index);
     Update_fav_list();
     Update_fav();
-    SetCtrlIndex(PanelLive, lp::Favorites, 0);
+    SetCtrlIndex(Panels.PanelLive, lp::Favorites, 0);
     return 0;
 }
 
 int Fav_callback() {
-    if (PanelLive < 1) return 0;
-    const int index = GetCtrlIndex(PanelLive, lp::Favorites);
+    if (Panels.PanelLive < 1) return 0;
+    const int index = GetCtrlIndex(Panels.PanelLive, lp::Favorites);
     if (index < 1 || index > Max_favourites) {
         Home_flag = 0;
         return 0;
     }
     const std::string address =
-        To_bytes(GetValueFromIndex(PanelLive, lp::Favorites, index).toString());
+        To_bytes(GetValueFromIndex(Panels.PanelLive, lp::Favorites, index).toString());
     Favourite_location place;
     if (!Read_favourite_location(address, place)) return 0;
     Home_flag = 0;
@@ -154,8 +155,8 @@ int Fav_callback() {
     Zip.clear();
     if (!place.international.empty()) {
         International = place.international;
-        if (PanelSettings >= 1)
-            SetCtrlVal(PanelSettings, settings_panel::International, International.view());
+        if (Panels.PanelSettings >= 1)
+            SetCtrlVal(Panels.PanelSettings, settings_panel::International, International.view());
     } else {
         City = place.city;
         State = place.state;
@@ -168,28 +169,29 @@ int Fav_callback() {
 }
 
 void Update_fav_list() {
-    if (PanelLive < 1) return;
+    if (Panels.PanelLive < 1) return;
     int count = Number_of_items();
     if (count > Max_favourites + 1) {
-        DeleteListItem(PanelLive, lp::Favorites, Max_favourites + 1, count - Max_favourites - 1);
+        DeleteListItem(Panels.PanelLive, lp::Favorites, Max_favourites + 1,
+                       count - Max_favourites - 1);
         count = Max_favourites + 1;
     }
     for (int slot = 1; slot <= Max_favourites; ++slot) {
         const bool used = slot < count;
-        Set_ctrl_visible(PanelLive, lp::Live_fav_display[slot], used);
-        Set_ctrl_visible(PanelLive, lp::Live_data_display[slot], used);
+        Set_ctrl_visible(Panels.PanelLive, lp::Live_fav_display[slot], used);
+        Set_ctrl_visible(Panels.PanelLive, lp::Live_data_display[slot], used);
         if (!used) {
             Take_slot(slot, "", "");
             continue;
         }
-        const std::string label = GetLabelFromIndex(PanelLive, lp::Favorites, slot);
+        const std::string label = GetLabelFromIndex(Panels.PanelLive, lp::Favorites, slot);
         const std::string address =
-            To_bytes(GetValueFromIndex(PanelLive, lp::Favorites, slot).toString());
+            To_bytes(GetValueFromIndex(Panels.PanelLive, lp::Favorites, slot).toString());
         Take_slot(slot, label, address);
         Show_name(slot);
-        Set_ctrl_tooltip(PanelLive, lp::Live_fav_display[slot], Fav_title[slot].view());
+        Set_ctrl_tooltip(Panels.PanelLive, lp::Live_fav_display[slot], Fav_title[slot].view());
     }
-    Set_ctrl_visible(PanelLive, lp::Favorites_hint, count <= 1);
+    Set_ctrl_visible(Panels.PanelLive, lp::Favorites_hint, count <= 1);
 }
 
 void Update_fav() {
@@ -219,5 +221,5 @@ void Update_fav_display(int slot) {
 }
 
 void Update_favourite_buttons() {
-    Set_ctrl_dimmed(PanelLive, lp::Add_favorites, Station_shown() == nullptr);
+    Set_ctrl_dimmed(Panels.PanelLive, lp::Add_favorites, Station_shown() == nullptr);
 }

@@ -22,14 +22,14 @@ QString Settings_path() { return QString::fromStdString(Settings_file()); }
 // The panel a fixed index belongs to, for the panels whose handle is known here.
 int Panel_of(int index) {
     switch (index) {
-        case Index_menu: return PanelMenu;
-        case Index_maps: return PanelMaps;
-        case Index_radar: return PanelRadar;
-        case Index_live: return PanelLive;
-        case Index_alert: return PanelAlert;
-        case Index_warning: return PanelWarning;
-        case Index_alarm: return PanelAlarm;
-        case Index_icon: return PanelIcon;
+        case Index_menu: return Panels.PanelMenu;
+        case Index_maps: return Panels.PanelMaps;
+        case Index_radar: return Panels.PanelRadar;
+        case Index_live: return Panels.PanelLive;
+        case Index_alert: return Panels.PanelAlert;
+        case Index_warning: return Panels.PanelWarning;
+        case Index_alarm: return Panels.PanelAlarm;
+        case Index_icon: return Panels.PanelIcon;
         default: return 0;
     }
 }
@@ -45,37 +45,37 @@ int Recall_panel(int panel, int index) { return RecallPanelState(panel, Settings
 
 int Recall_icon_panel() {
     // Start-up loads the drawing area first, and it is read only when not loaded.
-    if (PanelIcon >= 1) return 0;
+    if (Panels.PanelIcon >= 1) return 0;
     return No_saved_state;
 }
 
 int Recall_radar_panel() {
-    const int result = Recall_panel(PanelRadar, Index_radar);
+    const int result = Recall_panel(Panels.PanelRadar, Index_radar);
     Get_radar();
     return result;
 }
 
-int Recall_alert_panel() { return Recall_panel(PanelAlert, Index_alert); }
+int Recall_alert_panel() { return Recall_panel(Panels.PanelAlert, Index_alert); }
 
-int Recall_warning_panel() { return Recall_panel(PanelWarning, Index_warning); }
+int Recall_warning_panel() { return Recall_panel(Panels.PanelWarning, Index_warning); }
 
 int Recall_alarm_panel() {
     // Start-up fills the panel's lists and connects it afterwards
     // (Initialize_alarm_panel); the limits are in force from here on.
-    const int result = Recall_panel(PanelAlarm, Index_alarm);
+    const int result = Recall_panel(Panels.PanelAlarm, Index_alarm);
     Get_alarm_settings();
     return result;
 }
 
-int Recall_menu_panel() { return Recall_panel(PanelMenu, Index_menu); }
+int Recall_menu_panel() { return Recall_panel(Panels.PanelMenu, Index_menu); }
 
 int Recall_maps_panel() {
-    const int result = Recall_panel(PanelMaps, Index_maps);
+    const int result = Recall_panel(Panels.PanelMaps, Index_maps);
     Get_map();
     return result;
 }
 
-int Save_live_panel() { return Save_panel(PanelLive, Index_live); }
+int Save_live_panel() { return Save_panel(Panels.PanelLive, Index_live); }
 
 void Save_active_panels() {
     for (int index : Exit_save_order) {

@@ -67,10 +67,10 @@ protected:
                 break;
             case QEvent::MouseButtonPress:
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    Balloon_callback(PanelBalloon, Balloon_left_click);
+                    Balloon_callback(Panels.PanelBalloon, Balloon_left_click);
                 break;
             case QEvent::WindowDeactivate:
-                if (!awaiting_activation) Balloon_callback(PanelBalloon, Balloon_lost_focus);
+                if (!awaiting_activation) Balloon_callback(Panels.PanelBalloon, Balloon_lost_focus);
                 break;
             default:
                 break;
@@ -80,69 +80,70 @@ protected:
 };
 
 void Show_alert_texts() {
-    SetCtrlVal(PanelBalloon, balloon::Advisory, Alerts.Warning_description.view());
-    SetCtrlVal(PanelBalloon, balloon::Alarm, Alerts.Alarm_message.view());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Advisory, Alerts.Warning_description.view());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Alarm, Alerts.Alarm_message.view());
 }
 
 }  // namespace
 
 int Recall_balloon_panel() {
-    if (PanelBalloon <= 0) {
+    if (Panels.PanelBalloon <= 0) {
         const int panel = LoadPanel(0, "balloon");
         if (panel <= 0) return panel;
-        PanelBalloon = panel;
-        QWidget* w = Panel_widget(PanelBalloon);
+        Panels.PanelBalloon = panel;
+        QWidget* w = Panel_widget(Panels.PanelBalloon);
         w->setWindowFlags(Balloon_flags(false));
         w->installEventFilter(new Balloon_events(w));
-        Close_box_runs(PanelBalloon, [] { Balloon_callback(PanelBalloon, Balloon_close); });
+        Close_box_runs(Panels.PanelBalloon,
+                       [] { Balloon_callback(Panels.PanelBalloon, Balloon_close); });
     }
-    const int result = RecallPanelState(PanelBalloon, Settings_path(), Balloon_state_index);
+    const int result = RecallPanelState(Panels.PanelBalloon, Settings_path(), Balloon_state_index);
     Get_balloon_settings();
     Show_alert_texts();
     return result;
 }
 
 int Save_balloon_panel() {
-    QWidget* w = Panel_widget(PanelBalloon);
+    QWidget* w = Panel_widget(Panels.PanelBalloon);
     if (!w || Shell().Quitting()) return -1;
-    SetCtrlVal(PanelBalloon, balloon::Top, w->geometry().y());
-    SetCtrlVal(PanelBalloon, balloon::Left, w->geometry().x());
-    return SavePanelState(PanelBalloon, Settings_path(), Balloon_state_index);
+    SetCtrlVal(Panels.PanelBalloon, balloon::Top, w->geometry().y());
+    SetCtrlVal(Panels.PanelBalloon, balloon::Left, w->geometry().x());
+    return SavePanelState(Panels.PanelBalloon, Settings_path(), Balloon_state_index);
 }
 
 void Get_balloon_settings() {
-    QWidget* w = Panel_widget(PanelBalloon);
+    QWidget* w = Panel_widget(Panels.PanelBalloon);
     if (!w) return;
-    const int top = GetCtrlInt(PanelBalloon, balloon::Top);
-    const int left = GetCtrlInt(PanelBalloon, balloon::Left);
+    const int top = GetCtrlInt(Panels.PanelBalloon, balloon::Top);
+    const int left = GetCtrlInt(Panels.PanelBalloon, balloon::Left);
     if (top == 0 && left == 0) return;
     w->setGeometry(QRect(left, top, w->width(), w->height()));
 }
 
 void Apply_balloon_options(int balloon_sw, int balloon_top) {
     if (!balloon_sw) {
-        if (PanelBalloon > 0) {
+        if (Panels.PanelBalloon > 0) {
             Save_balloon_panel();
-            PanelBalloon = DiscardPanel(PanelBalloon);
+            Panels.PanelBalloon = DiscardPanel(Panels.PanelBalloon);
         }
         return;
     }
-    if (PanelBalloon <= 0) Recall_balloon_panel();
-    QWidget* w = Panel_widget(PanelBalloon);
+    if (Panels.PanelBalloon <= 0) Recall_balloon_panel();
+    QWidget* w = Panel_widget(Panels.PanelBalloon);
     if (!w) return;
     stays_on_top = balloon_top != 0;
     Set_balloon_flags(w, Balloon_title_bar_shown());
-    DisplayPanel(PanelBalloon);
+    DisplayPanel(Panels.PanelBalloon);
 }
 
 bool Balloon_title_bar_shown() {
-    const QWidget* w = Panel_widget(PanelBalloon);
+    const QWidget* w = Panel_widget(Panels.PanelBalloon);
     return w && !(w->windowFlags() & Qt::FramelessWindowHint);
 }
 
 int Balloon_callback(int panel, int event) {
     QWidget* w = Panel_widget(panel);
-    if (!w || panel != PanelBalloon) return 0;
+    if (!w || panel != Panels.PanelBalloon) return 0;
     const bool title_bar = Balloon_title_bar_shown();
     switch (event) {
         case Balloon_left_click:
@@ -154,7 +155,7 @@ int Balloon_callback(int panel, int event) {
             break;
         case Balloon_close:
             Save_balloon_panel();
-            PanelBalloon = DiscardPanel(PanelBalloon);
+            Panels.PanelBalloon = DiscardPanel(Panels.PanelBalloon);
             break;
         default:
             break;

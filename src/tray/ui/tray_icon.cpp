@@ -86,7 +86,7 @@ void Temperature_phase() {
 // Without a notification area: the alert icon stays on the status strip while
 // the request is up.
 void Show_alert_on_status_strip() {
-    QWidget* strip = Panel_widget(PanelStatus);
+    QWidget* strip = Panel_widget(Panels.PanelStatus);
     if (!strip) return;
     auto* label = strip->findChild<QLabel*>(Strip_alert);
     if (!label) {
@@ -120,7 +120,7 @@ void Prepare_menu(bool window_visible) {
 }
 
 void Show_window_plain() {
-    QWidget* main = Panel_widget(PanelMenu);
+    QWidget* main = Panel_widget(Panels.PanelMenu);
     if (!main) return;
     main->showNormal();
     main->raise();
@@ -151,7 +151,7 @@ void Create_tray_icon_state() {
 }
 
 void TaskbarIconCB(int event, int menu_item) {
-    const bool visible = Panel_visible(PanelMenu);  // VisibleState
+    const bool visible = Panel_visible(Panels.PanelMenu);  // VisibleState
     const Tray_reaction r = TaskbarIcon_reaction(Event_of(event), menu_item, visible);
     if (r.open_menu) Prepare_menu(visible);
     if (r.close_menu) Set_tray_menu_visible(TrayIconHandle2, false);
