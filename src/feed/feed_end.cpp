@@ -4,6 +4,7 @@
 
 #include "feed/parameters.h"
 #include "feed/converted_reading.h"
+#include "feed/station_order.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int End_of_feed(Metar_parse_state& st) {
     Feed_actions& act = *st.actions;
     act.Show_almanac(Almanac_readouts_for(st.almanac_seen));
     if (st.metar_seen) {
+        Store_distance_order(Conditions);
         Find_location_flag = 0;
         act.Update_icons(st.day_count < Forecast_days ? st.day_count : Forecast_days);
         act.Update_meso_table();

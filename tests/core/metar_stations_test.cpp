@@ -7,6 +7,7 @@
 
 #include "feed/parameters.h"
 #include "feed/feed_lines.h"
+#include "feed/station_order.h"
 #include "metar_test_support.h"
 #include "store/favourite_feed.h"
 
@@ -235,6 +236,26 @@ TEST_F(Metar_test, DistanceDoesNotDependOnTheOrderOfLatAndLon) {
     EXPECT_TRUE(Missing(MesoData[3].distance_mi, MesoData[3].distance));
     // The last coordinate read counts.
     EXPECT_NEAR(MesoData[4].distance_mi, 6.34f, 0.05f);
+}
+
+// The parse keeps the feed's row order and stores the distance order; the
+// rows take that order once, and a second ordering changes nothing.
+TEST_F(Metar_test, ParseStoresTheDistanceOrderTheRowsTakeOnce) {
+    Lat = 33.0f;
+    Lon = -112.0f;
+    Parse_conditions(
+        "StationID:FAR\nLat:33.5\nLon:-112\n"
+        "StationID:NOWHERE\n"
+        "StationID:NEAR\nLat:33.1\nLon:-112\n"
+        "StationID:MID\nLat:33.2\nLon:-112\n");
+    ASSERT_EQ(No_rows, 4);
+    EXPECT_EQ(MesoData[1].id, "FAR");
+    EXPECT_EQ(Conditions.Distance_order_rows, 4);
+    for (int pass = 1; pass <= 2; ++pass) {
+        Put_in_distance_order(Conditions);
+        const char* ids[] = {"NEAR", "MID", "FAR", "NOWHERE"};
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(MesoData[row].id, ids[row - 1]) << pass;
+    }
 }
 
 TEST_F(Metar_test, SubMileDistanceIsNotZero) {
