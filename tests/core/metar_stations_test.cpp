@@ -258,6 +258,35 @@ TEST_F(Metar_test, ParseStoresTheDistanceOrderTheRowsTakeOnce) {
     }
 }
 
+// A parse into records of its own reads the header's coordinates and the
+// lock from the location it is given and leaves the shown records alone.
+TEST_F(Metar_test, ParseIntoGivenRecordsTouchesNoOther) {
+    City = "Shown";
+    Lat = 10.0f;
+    Lon = 10.0f;
+    No_rows = 1;
+    MesoData[1].id = "KSHOWN";
+    Location_record place;
+    place.Lat = 33.0f;
+    place.Lon = -112.0f;
+    place.Lock_lon_lat = 1;  // the feed's own coordinates do not count
+    Conditions_record conditions;
+    Feed_text_lines lines("City:Elsewhere\nLat:40\nLon:-100\nRADREGION:sw\nMETAR:\n"
+                          "StationID:A\nLat:33.005\nLon:-112\nTime:1699999200\n");
+    EXPECT_EQ(Process_metar_lines(lines, Test_now, actions, {place, conditions}), 1);
+    EXPECT_EQ(place.City, "Elsewhere");
+    EXPECT_EQ(place.Lat, 33.0f);
+    ASSERT_EQ(conditions.No_rows, 1);
+    EXPECT_NEAR(conditions.MesoData[1].distance_mi, 0.3455f, 0.001f);
+    EXPECT_EQ(conditions.Timestr, conditions.MesoData[1].time_text);
+    EXPECT_FALSE(conditions.Timestr.empty());
+    EXPECT_EQ(City, "Shown");
+    EXPECT_EQ(Lat, 10.0f);
+    EXPECT_EQ(No_rows, 1);
+    EXPECT_EQ(MesoData[1].id, "KSHOWN");
+    EXPECT_TRUE(Timestr.empty());
+}
+
 TEST_F(Metar_test, SubMileDistanceIsNotZero) {
     Lat = 33.0f;
     Lon = -112.0f;
