@@ -1,15 +1,11 @@
 #include "display/live_readouts.h"
 
 #include "base/fixed_format.h"
-#include "calc/indices.h"
 #include "feed/parameters.h"
 
 namespace {
 
 constexpr const char* Missing_text = "---";
-
-// Below this (F) the wind chill is the feels-like reading, above it the heat index.
-constexpr float Wind_chill_limit_f = 65.0f;
 
 template <std::size_t N>
 void Reading(Text<N>& out, bool missing, int param_row, float value, int extra_decimals = 0) {
@@ -17,21 +13,12 @@ void Reading(Text<N>& out, bool missing, int param_row, float value, int extra_d
     else Format_value_unit(out, param_row, value, extra_decimals);
 }
 
-// Feels-like readout: wind chill or heat index, or "---" with the caption kept.
-void Feels_like(Live_readouts& out, StationData& r) {
-    out.feels_like = Missing_text;
-    if (Reading_missing(r.temp_f)) return;
-    const float wc = Calc_windchill(r.temp_f, r.wind_mph);
-    if (wc < Wind_chill_limit_f) {
-        out.feels_like_kind = Feels_like_kind::Wind_chill;
-        r.wind_chill = Conversion(Param_wind_chill, wc);
-        Format_value_unit(out.feels_like, Param_temperature, r.wind_chill);
-        return;
-    }
-    if (Reading_missing(r.humidity_pct)) return;
-    out.feels_like_kind = Feels_like_kind::Heat_index;
-    r.heat_index = Conversion(Param_heat_index, HeatStressCalc(r.temp_f, r.humidity));
-    Format_value_unit(out.feels_like, Param_temperature, r.heat_index);
+// Feels-like readout: the settled wind chill or heat index, or "---" with
+// the caption kept.
+void Feels_like(Live_readouts& out, const Feels_like_reading& feels_like) {
+    out.feels_like_kind = feels_like.kind;
+    if (feels_like.kind == Feels_like_kind::None) out.feels_like = Missing_text;
+    else Format_value_unit(out.feels_like, Param_temperature, feels_like.value);
 }
 
 std::string Whole_or_dashes(float value) {
@@ -49,7 +36,7 @@ const char* Feels_like_caption(Feels_like_kind kind) {
     return nullptr;
 }
 
-Live_readouts Live_readouts_for(StationData& r) {
+Live_readouts Live_readouts_for(const StationData& r, const Feels_like_reading& feels_like) {
     Live_readouts out;
     Reading(out.temperature, Reading_missing(r.temp_f), Param_temperature, r.temp, 1);
     Reading(out.humidity, r.humidity <= 0.0f, Param_humidity, r.humidity);
@@ -59,7 +46,7 @@ Live_readouts Live_readouts_for(StationData& r) {
     if (r.wind == 0.0f) out.wind = "Calm";
     else Reading(out.wind, Reading_missing(r.wind), Param_wind_speed, r.wind);
     Reading(out.gust, Reading_missing(r.gust_mph) || r.gust_mph == 0.0f, Param_wind_speed, r.gust);
-    Feels_like(out, r);
+    Feels_like(out, feels_like);
 
     out.wind_direction = r.wind_dir_name;
     if (r.time_text.empty())

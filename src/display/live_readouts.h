@@ -38,14 +38,9 @@ struct Live_readouts {
     float compass_gust = 0.0f;    // the gust as the gust readout has it, or Missing_value
 };
 
-// The readouts for the live station `r`. Also stores the feels-like value it
-// shows into r.wind_chill or r.heat_index (user's temperature unit), the only
-// fields it changes: the alarms and the CSV export read them from the record.
-//
-// Wind chill by the NWS formula (calc/indices.h) when it comes out below 65 F,
-// otherwise the heat index when the humidity as received is present; either
-// way from the readings as received (F, mph, percent), then converted.
-Live_readouts Live_readouts_for(StationData& r);
+// The readouts for the live station `r`, whose feels-like reading was settled
+// with the live station (feed/feels_like.h). Changes nothing.
+Live_readouts Live_readouts_for(const StationData& r, const Feels_like_reading& feels_like);
 
 // The location line: City, then ", State" when there is one, then ", Ctry"
 // when there is one. Reads the location globals.

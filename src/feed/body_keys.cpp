@@ -35,21 +35,23 @@ bool Current_icon_line(Metar_parse_state& st, std::string_view line) {
     std::string_view word;
     if (st.current_icon_seen || !st.metar_seen || !Key_word(line, "Icon:", word)) return false;
     st.current_icon_seen = true;
-    Cicon = word;
-    Current_condition c = Current_condition_for(Cicon.view());
-    Cconds = c.text;
-    Ciconno = c.number;
+    Conditions_record& out = st.conditions;
+    out.Cicon = word;
+    Current_condition c = Current_condition_for(out.Cicon.view());
+    out.Cconds = c.text;
+    out.Ciconno = c.number;
     return true;
 }
 
 bool Almanac_temperature_line(Metar_parse_state& st, std::string_view line) {
-    if (Key_temperature(line, "AverageHigh:", ClimateData.average_high)) {
+    Climate_record& climate = st.conditions.ClimateData;
+    if (Key_temperature(line, "AverageHigh:", climate.average_high)) {
         st.almanac_seen = true;
         return true;
     }
-    return Key_temperature(line, "AverageLow:", ClimateData.average_low) ||
-           Key_temperature(line, "RecordHigh:", ClimateData.record_high) ||
-           Key_temperature(line, "RecordLow:", ClimateData.record_low);
+    return Key_temperature(line, "AverageLow:", climate.average_low) ||
+           Key_temperature(line, "RecordHigh:", climate.record_high) ||
+           Key_temperature(line, "RecordLow:", climate.record_low);
 }
 
 // Precipitation to date: converted and formatted with the rain-rate unit, or
@@ -75,17 +77,18 @@ bool Forecast_line(Metar_parse_state& st, std::string_view line) {
     std::string_view word;
     float shown = 0.0f;
     const int day = st.day_count;
+    Conditions_record& out = st.conditions;
     if (Key_word(line, "DayFull:", word)) {
-        if (Day_held(day + 1)) Fday[day + 1] = word;
+        if (Day_held(day + 1)) out.Fday[day + 1] = word;
         if (day <= Forecast_days) ++st.day_count;
     } else if (Key_temperature(line, "High:", shown)) {
-        if (Day_held(day)) Format_value(Fhi[day], Param_temperature, shown);
+        if (Day_held(day)) Format_value(out.Fhi[day], Param_temperature, shown);
     } else if (Key_temperature(line, "Low:", shown)) {
-        if (Day_held(day)) Format_value(Flo[day], Param_temperature, shown);
+        if (Day_held(day)) Format_value(out.Flo[day], Param_temperature, shown);
     } else if (st.in_forecast && Key_word(line, "Icon:", word)) {
         if (Day_held(day)) {
-            Ficon[day] = word;
-            Fconds[day] = Forecast_condition_for(Ficon[day].view());
+            out.Ficon[day] = word;
+            out.Fconds[day] = Forecast_condition_for(out.Ficon[day].view());
         }
     } else {
         return false;
@@ -109,10 +112,11 @@ bool Body_line(Metar_parse_state& st, std::string_view line) {
         st.in_forecast = true;
         return true;
     }
+    Climate_record& climate = st.conditions.ClimateData;
     return Current_icon_line(st, line) || Almanac_temperature_line(st, line) ||
-           Key_year(line, "RecordLowYear:", ClimateData.record_low_year) ||
-           Key_year(line, "RecordHighYear:", ClimateData.record_high_year) ||
-           Precip_line(line, "MonthToDatePrecip:", ClimateData.month_precip) ||
-           Precip_line(line, "YearToDatePrecip:", ClimateData.year_precip) ||
+           Key_year(line, "RecordLowYear:", climate.record_low_year) ||
+           Key_year(line, "RecordHighYear:", climate.record_high_year) ||
+           Precip_line(line, "MonthToDatePrecip:", climate.month_precip) ||
+           Precip_line(line, "YearToDatePrecip:", climate.year_precip) ||
            Forecast_line(st, line);
 }

@@ -4,6 +4,7 @@
 
 #include "feed/parameters.h"
 #include "feed/converted_reading.h"
+#include "feed/station_order.h"
 
 namespace {
 
@@ -15,15 +16,15 @@ void Temperature_readout(Text<40>& out, float value) {
 // favourite's station id, becomes the live station; until a feed brings it the
 // choice stays pending. A favourite that names no station (an airport abroad)
 // has nothing to choose.
-void Select_favourite_station(Feed_actions& actions) {
+void Select_favourite_station(const Conditions_record& c, Feed_actions& actions) {
     if (Fav_callback_flag < 1 || Fav_callback_flag > Max_favourites) return;
     const std::string id = actions.Fav_station(Fav_callback_flag);
     if (id.empty()) {
         Fav_callback_flag = 0;
         return;
     }
-    for (int i = 1; i <= No_rows; ++i) {
-        const StationData& r = MesoData[i];
+    for (int i = 1; i <= c.No_rows; ++i) {
+        const StationData& r = c.MesoData[i];
         if (r.id != id) continue;
         actions.Select_station_list_item(i - 1);
         Fav_callback_flag = 0;
@@ -34,7 +35,7 @@ void Select_favourite_station(Feed_actions& actions) {
 
 }  // namespace
 
-Almanac_readouts Almanac_readouts_for(bool almanac_seen) {
+Almanac_readouts Almanac_readouts_for(const Climate_record& climate, bool almanac_seen) {
     Almanac_readouts a;
     if (!almanac_seen) {
         for (Text<40>* t : {&a.average_high, &a.average_low, &a.record_high, &a.record_low}) *t = "---";
@@ -42,21 +43,22 @@ Almanac_readouts Almanac_readouts_for(bool almanac_seen) {
             *t = "---";
         return a;
     }
-    Temperature_readout(a.average_high, ClimateData.average_high);
-    Temperature_readout(a.average_low, ClimateData.average_low);
-    Temperature_readout(a.record_high, ClimateData.record_high);
-    Temperature_readout(a.record_low, ClimateData.record_low);
-    a.record_low_year.format("%i", ClimateData.record_low_year);
-    a.record_high_year.format("%i", ClimateData.record_high_year);
-    a.month_precip = ClimateData.month_precip;
-    a.year_precip = ClimateData.year_precip;
+    Temperature_readout(a.average_high, climate.average_high);
+    Temperature_readout(a.average_low, climate.average_low);
+    Temperature_readout(a.record_high, climate.record_high);
+    Temperature_readout(a.record_low, climate.record_low);
+    a.record_low_year.format("%i", climate.record_low_year);
+    a.record_high_year.format("%i", climate.record_high_year);
+    a.month_precip = climate.month_precip;
+    a.year_precip = climate.year_precip;
     return a;
 }
 
 int End_of_feed(Metar_parse_state& st) {
     Feed_actions& act = *st.actions;
-    act.Show_almanac(Almanac_readouts_for(st.almanac_seen));
+    act.Show_almanac(Almanac_readouts_for(st.conditions.ClimateData, st.almanac_seen));
     if (st.metar_seen) {
+        Store_distance_order(st.conditions);
         Find_location_flag = 0;
         act.Update_icons(st.day_count < Forecast_days ? st.day_count : Forecast_days);
         act.Update_meso_table();
@@ -65,6 +67,6 @@ int End_of_feed(Metar_parse_state& st) {
     } else if (Search_location_flag) {
         Search_location_flag = 0;
     }
-    Select_favourite_station(act);
+    Select_favourite_station(st.conditions, act);
     return st.metar_seen ? 1 : 0;
 }

@@ -10,4 +10,4 @@ int End_of_feed(Metar_parse_state& st);
 // The almanac readouts as the live panel shows them: the temperatures with no
 // decimals and the unit's label, the years, the precipitation texts; all
 // "---" without an almanac.
-Almanac_readouts Almanac_readouts_for(bool almanac_seen);
+Almanac_readouts Almanac_readouts_for(const Climate_record& climate, bool almanac_seen);

@@ -6,8 +6,15 @@
 #include "feed/records.h"
 
 struct Metar_parse_state {
+    Metar_parse_state(Location_record& location, Conditions_record& conditions)
+        : location(location), conditions(conditions) {}
+
     std::time_t now = 0;             // the moment of parsing
     Feed_actions* actions = nullptr;
+    // The records the parse reads into: the header's keys into the location,
+    // everything after it into the conditions.
+    Location_record& location;
+    Conditions_record& conditions;
 
     bool header_done = false;        // "RADREGION:" has been read
     bool metar_seen = false;         // "METAR:" has been read

@@ -17,8 +17,8 @@ void Format_time(Text<20>& out, const char* format, const std::tm& tm) {
 }  // namespace
 
 void Observation_time(StationData& row, std::string_view text, std::time_t now) {
-    Datestr.clear();
-    Timestr.clear();
+    row.date_text.clear();
+    row.time_text.clear();
     std::int64_t t = 0;
     std::tm local{};
     bool known = Read_decimal_whole_number(text, t);
@@ -33,9 +33,7 @@ void Observation_time(StationData& row, std::string_view text, std::time_t now) 
         row.age_hours = Missing_value;
     }
     if (known) {
-        Format_time(Datestr, Units.Date_format ? "%d/%m/%y" : "%m/%d/%y", local);
-        Format_time(Timestr, Units.Time_format ? "%X" : "%I:%M:%S %p", local);
+        Format_time(row.date_text, Units.Date_format ? "%d/%m/%y" : "%m/%d/%y", local);
+        Format_time(row.time_text, Units.Time_format ? "%X" : "%I:%M:%S %p", local);
     }
-    row.date_text = Datestr;
-    row.time_text = Timestr;
 }

@@ -9,7 +9,7 @@
 // whole number of seconds since 1970-01-01 00:00 UTC): obs_time, age_hours
 // (hours from the observation to `now`; negative for a time in the future),
 // and date_text and time_text formatted in local time by Date_format and
-// Time_format (also left in Datestr and Timestr).
+// Time_format.
 // A text that is no whole number, or a time that local time cannot hold,
 // leaves the time unknown: those texts empty (obs_time No_obs_time and
 // age_hours Missing_value when there is no number at all).

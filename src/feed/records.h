@@ -14,6 +14,7 @@
 // Arrays of rows count from 1; element 0 is never shown.
 #include <cstdint>
 
+#include "base/missing.h"
 #include "base/text.h"
 
 // An observation time that no "Time:" or "Date:" line has given.
@@ -50,6 +51,13 @@ struct StationData {
 // Which feels-like reading the live station has: the wind chill below 65 F,
 // else the heat index when the humidity is known, else none.
 enum class Feels_like_kind { None, Wind_chill, Heat_index };
+
+// The live station's feels-like reading: which one, and its value in the
+// user's temperature unit (Missing_value with None).
+struct Feels_like_reading {
+    Feels_like_kind kind = Feels_like_kind::None;
+    float value = Missing_value;
+};
 
 struct Climate_record {
     float record_high = 0.0f;   // user's temperature unit
@@ -108,6 +116,17 @@ struct Conditions_record {
     StationData MesoData[Max_rows + 1];
     StationData FavData[Max_favourites + 1];
     int No_rows = 0;
+
+    // The stations' distance order as the last parse with conditions worked it
+    // out: Distance_order[i] is the row that belongs at row i, for rows 1 to
+    // Distance_order_rows; -1 once the rows have been put in that order (or
+    // before any parse), when a reader works it out from the rows themselves.
+    int Distance_order[Max_rows + 1] = {};
+    int Distance_order_rows = -1;
+
+    // The live station's feels-like, settled with the live station (after each
+    // parse and each choice of station); every reader takes it from here.
+    Feels_like_reading Live_feels_like;
 
     // The last observation date and time formatted by the parser.
     Text<20> Datestr, Timestr;

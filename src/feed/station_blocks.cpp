@@ -77,17 +77,18 @@ unsigned Keys_in(std::string_view line) {
 // was dropped (only that block gives way); false when the row limit leaves no
 // room.
 bool Start_row(Metar_parse_state& st) {
-    const bool reuse = st.reuse_row && No_rows >= 1;
+    int& rows = st.conditions.No_rows;
+    const bool reuse = st.reuse_row && rows >= 1;
     st.reuse_row = false;
     if (!reuse) {
-        if (No_rows >= Max_rows) {
+        if (rows >= Max_rows) {
             st.row = nullptr;
             return false;
         }
-        ++No_rows;
+        ++rows;
     }
-    st.row_no = No_rows;
-    st.row = &MesoData[No_rows];
+    st.row_no = rows;
+    st.row = &st.conditions.MesoData[rows];
     st.row_has_lat = st.row_has_lon = false;
     // A new row starts clean: no reading and no text of the station that held
     // the row before survives into this block.
@@ -118,7 +119,7 @@ void Update_distance(Metar_parse_state& st) {
         Set_missing(r.distance_mi, r.distance);
         return;
     }
-    float miles = Distance(r.lat, r.lon, Lat, Lon);
+    float miles = Distance(r.lat, r.lon, st.location.Lat, st.location.Lon);
     if (!Convert_reading(Param_distance, miles, r.distance_mi, r.distance))
         Set_missing(r.distance_mi, r.distance);
 }
@@ -153,6 +154,8 @@ void Row_key(Metar_parse_state& st, Key k, std::string_view line) {
     case Key_time:
     case Key_date:
         Observation_time(r, value, st.now);
+        st.conditions.Datestr = r.date_text;
+        st.conditions.Timestr = r.time_text;
         break;
     case Key_city:
         r.city = trimmed_value;

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "display/meso_order.h"
 #include "feed/metar_parser.h"
 #include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
+#include "feed/station_order.h"
 #include "links/feed_json.h"
 
 namespace {
@@ -41,7 +41,7 @@ Printed_feed Print_feed(const std::string& path, std::time_t now) {
     Reset_records();
     Quiet_feed_actions actions;
     Process_metar_file(path.c_str(), now, actions);
-    Order_meso_data();
+    Put_in_distance_order(Conditions);
     printed.ok = true;
     printed.json = Feed_records_json();
     return printed;

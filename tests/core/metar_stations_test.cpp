@@ -7,6 +7,7 @@
 
 #include "feed/parameters.h"
 #include "feed/feed_lines.h"
+#include "feed/station_order.h"
 #include "metar_test_support.h"
 #include "store/favourite_feed.h"
 
@@ -235,6 +236,55 @@ TEST_F(Metar_test, DistanceDoesNotDependOnTheOrderOfLatAndLon) {
     EXPECT_TRUE(Missing(MesoData[3].distance_mi, MesoData[3].distance));
     // The last coordinate read counts.
     EXPECT_NEAR(MesoData[4].distance_mi, 6.34f, 0.05f);
+}
+
+// The parse keeps the feed's row order and stores the distance order; the
+// rows take that order once, and a second ordering changes nothing.
+TEST_F(Metar_test, ParseStoresTheDistanceOrderTheRowsTakeOnce) {
+    Lat = 33.0f;
+    Lon = -112.0f;
+    Parse_conditions(
+        "StationID:FAR\nLat:33.5\nLon:-112\n"
+        "StationID:NOWHERE\n"
+        "StationID:NEAR\nLat:33.1\nLon:-112\n"
+        "StationID:MID\nLat:33.2\nLon:-112\n");
+    ASSERT_EQ(No_rows, 4);
+    EXPECT_EQ(MesoData[1].id, "FAR");
+    EXPECT_EQ(Conditions.Distance_order_rows, 4);
+    for (int pass = 1; pass <= 2; ++pass) {
+        Put_in_distance_order(Conditions);
+        const char* ids[] = {"NEAR", "MID", "FAR", "NOWHERE"};
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(MesoData[row].id, ids[row - 1]) << pass;
+    }
+}
+
+// A parse into records of its own reads the header's coordinates and the
+// lock from the location it is given and leaves the shown records alone.
+TEST_F(Metar_test, ParseIntoGivenRecordsTouchesNoOther) {
+    City = "Shown";
+    Lat = 10.0f;
+    Lon = 10.0f;
+    No_rows = 1;
+    MesoData[1].id = "KSHOWN";
+    Location_record place;
+    place.Lat = 33.0f;
+    place.Lon = -112.0f;
+    place.Lock_lon_lat = 1;  // the feed's own coordinates do not count
+    Conditions_record conditions;
+    Feed_text_lines lines("City:Elsewhere\nLat:40\nLon:-100\nRADREGION:sw\nMETAR:\n"
+                          "StationID:A\nLat:33.005\nLon:-112\nTime:1699999200\n");
+    EXPECT_EQ(Process_metar_lines(lines, Test_now, actions, {place, conditions}), 1);
+    EXPECT_EQ(place.City, "Elsewhere");
+    EXPECT_EQ(place.Lat, 33.0f);
+    ASSERT_EQ(conditions.No_rows, 1);
+    EXPECT_NEAR(conditions.MesoData[1].distance_mi, 0.3455f, 0.001f);
+    EXPECT_EQ(conditions.Timestr, conditions.MesoData[1].time_text);
+    EXPECT_FALSE(conditions.Timestr.empty());
+    EXPECT_EQ(City, "Shown");
+    EXPECT_EQ(Lat, 10.0f);
+    EXPECT_EQ(No_rows, 1);
+    EXPECT_EQ(MesoData[1].id, "KSHOWN");
+    EXPECT_TRUE(Timestr.empty());
 }
 
 TEST_F(Metar_test, SubMileDistanceIsNotZero) {

@@ -23,7 +23,6 @@
 #include "base/data_dirs.h"
 #include "base/popups.h"
 #include "feed/parameters.h"
-#include "display/live_readouts.h"
 #include "feed/records.h"
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
@@ -163,9 +162,7 @@ void Connect_panel() {
 }
 
 Feels_like_kind Live_feels_like_now() {
-    if (!Live_row_valid(Conditions)) return Feels_like_kind::None;
-    StationData copy = MesoData[Live_station_no];
-    return Live_readouts_for(copy).feels_like_kind;
+    return Live_row_valid(Conditions) ? Conditions.Live_feels_like.kind : Feels_like_kind::None;
 }
 
 void Show_alarms(const Alarm_result& result) {

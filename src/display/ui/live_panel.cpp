@@ -14,6 +14,7 @@
 #include "calc/units.h"
 #include "display/balloon_texts.h"
 #include "display/live_readouts.h"
+#include "feed/feels_like.h"
 #include "display/station_choice.h"
 #include "display/ui/live_controls.h"
 #include "display/ui/realtime_update.h"
@@ -89,8 +90,8 @@ void Show_balloon(const StationData& r, const Live_readouts& shown) {
 }
 
 // Link, gauges and readouts of the live station, and the balloon.
-void Show_live_station(StationData& r) {
-    const Live_readouts shown = Live_readouts_for(r);
+void Show_live_station(const StationData& r) {
+    const Live_readouts shown = Live_readouts_for(r, Conditions.Live_feels_like);
     Show_link(shown);
     Show_gauges(shown);
     Show_readouts(shown);
@@ -113,6 +114,7 @@ void Update_live_station_no() {
 
 void Update_live_display() {
     Update_live_station_no();
+    Store_live_feels_like(Conditions);
     Calc_sun_moon(Month, Day, Yyyy);
     SetCtrlVal(Panels.PanelLive, lp::Station_selector, Live_station_no);
     SetCtrlVal(Panels.PanelLive, lp::Location, Location_line());

@@ -12,7 +12,6 @@
 
 #include "base/data_dirs.h"
 #include "base/popups.h"
-#include "display/live_readouts.h"
 #include "feed/records.h"
 #include "platform/controls.h"
 #include "platform/panels.h"
@@ -161,7 +160,6 @@ int Csv_help() {
 void Create_csv_file() {
     if (!Csv_due(Csv_file_timer, Minute)) return;
     if (!Live_row_valid(Conditions)) return;
-    StationData live = MesoData[Live_station_no];
-    const Feels_like_kind feels_like = Live_readouts_for(live).feels_like_kind;
-    Write_whole_file(Create_csv_pathname.str(), Csv_row(live, Ciconno, feels_like));
+    Write_whole_file(Create_csv_pathname.str(),
+                     Csv_row(MesoData[Live_station_no], Ciconno, Conditions.Live_feels_like.kind));
 }
