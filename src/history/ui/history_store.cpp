@@ -26,16 +26,19 @@ constexpr std::int64_t Day_seconds = 24 * Hour_seconds;
 constexpr int Sqlite_busy = 5, Sqlite_locked = 6, Sqlite_corrupt = 11, Sqlite_full = 13,
               Sqlite_notadb = 26;
 
-QString Column_list() {
+// `pattern` filled in with each reading's column name (as %1), one after
+// another.
+QString Per_column(const char* pattern) {
     QString list;
-    for (const History_column& c : History_columns) list += QLatin1String(", ") + QLatin1String(c.name);
+    for (const History_column& c : History_columns) list += QString::fromLatin1(pattern).arg(QLatin1String(c.name));
     return list;
 }
 
+QString Column_list() { return Per_column(", %1"); }
+
 QString Create_table() {
-    QString sql = QStringLiteral("CREATE TABLE observations (station TEXT NOT NULL, obs_time INTEGER NOT NULL");
-    for (const History_column& c : History_columns) sql += QLatin1String(", ") + QLatin1String(c.name) + QLatin1String(" REAL");
-    return sql + QStringLiteral(", PRIMARY KEY (station, obs_time)) WITHOUT ROWID");
+    return QStringLiteral("CREATE TABLE observations (station TEXT NOT NULL, obs_time INTEGER NOT NULL") +
+           Per_column(", %1 REAL") + QStringLiteral(", PRIMARY KEY (station, obs_time)) WITHOUT ROWID");
 }
 
 // The hours table: per station and hour (its first second), how many
@@ -43,46 +46,35 @@ QString Create_table() {
 // how many there are. The long spans are drawn from it, so that a year is
 // read as 8,760 hours instead of 105,000 rows.
 QString Create_hours_table() {
-    QString sql = QStringLiteral("CREATE TABLE hours (station TEXT NOT NULL, hour INTEGER NOT NULL,"
-                                 " observations INTEGER NOT NULL");
-    for (const History_column& c : History_columns)
-        sql += QStringLiteral(", %1_min REAL, %1_max REAL, %1_sum REAL, %1_count INTEGER NOT NULL")
-                   .arg(QLatin1String(c.name));
-    return sql + QStringLiteral(", PRIMARY KEY (station, hour)) WITHOUT ROWID");
+    return QStringLiteral("CREATE TABLE hours (station TEXT NOT NULL, hour INTEGER NOT NULL,"
+                          " observations INTEGER NOT NULL") +
+           Per_column(", %1_min REAL, %1_max REAL, %1_sum REAL, %1_count INTEGER NOT NULL") +
+           QStringLiteral(", PRIMARY KEY (station, hour)) WITHOUT ROWID");
 }
+
+QString Hours_columns() { return Per_column(", %1_min, %1_max, %1_sum, %1_count"); }
 
 // Keeps the hours table up to date in the same statement as each row kept:
 // a row ignored as kept already fires nothing. MIN and MAX of SQLite give
 // NULL when either side is NULL, hence the COALESCE.
 QString Create_hours_trigger() {
-    QString columns, values, update;
-    for (const History_column& c : History_columns) {
-        const QLatin1String n(c.name);
-        columns += QStringLiteral(", %1_min, %1_max, %1_sum, %1_count").arg(n);
-        values += QStringLiteral(", NEW.%1, NEW.%1, NEW.%1, NEW.%1 IS NOT NULL").arg(n);
-        update += QStringLiteral(", %1_min = coalesce(min(%1_min, excluded.%1_min), %1_min, excluded.%1_min)"
-                                 ", %1_max = coalesce(max(%1_max, excluded.%1_max), %1_max, excluded.%1_max)"
-                                 ", %1_sum = coalesce(%1_sum + excluded.%1_sum, %1_sum, excluded.%1_sum)"
-                                 ", %1_count = %1_count + excluded.%1_count")
-                      .arg(n);
-    }
     return QStringLiteral("CREATE TRIGGER keep_hours AFTER INSERT ON observations BEGIN"
                           " INSERT INTO hours (station, hour, observations") +
-           columns + QStringLiteral(") VALUES (NEW.station, NEW.obs_time / 3600 * 3600, 1") + values +
-           QStringLiteral(") ON CONFLICT (station, hour) DO UPDATE SET observations = observations + 1") + update +
+           Hours_columns() + QStringLiteral(") VALUES (NEW.station, NEW.obs_time / 3600 * 3600, 1") +
+           Per_column(", NEW.%1, NEW.%1, NEW.%1, NEW.%1 IS NOT NULL") +
+           QStringLiteral(") ON CONFLICT (station, hour) DO UPDATE SET observations = observations + 1") +
+           Per_column(", %1_min = coalesce(min(%1_min, excluded.%1_min), %1_min, excluded.%1_min)"
+                      ", %1_max = coalesce(max(%1_max, excluded.%1_max), %1_max, excluded.%1_max)"
+                      ", %1_sum = coalesce(%1_sum + excluded.%1_sum, %1_sum, excluded.%1_sum)"
+                      ", %1_count = %1_count + excluded.%1_count") +
            QStringLiteral("; END");
 }
 
 // Sums up the observations a file of the first version holds.
 QString Fill_hours_table() {
-    QString columns, values;
-    for (const History_column& c : History_columns) {
-        const QLatin1String n(c.name);
-        columns += QStringLiteral(", %1_min, %1_max, %1_sum, %1_count").arg(n);
-        values += QStringLiteral(", min(%1), max(%1), sum(%1), count(%1)").arg(n);
-    }
-    return QStringLiteral("INSERT INTO hours (station, hour, observations") + columns +
-           QStringLiteral(") SELECT station, obs_time / 3600 * 3600 AS h, count(*)") + values +
+    return QStringLiteral("INSERT INTO hours (station, hour, observations") + Hours_columns() +
+           QStringLiteral(") SELECT station, obs_time / 3600 * 3600 AS h, count(*)") +
+           Per_column(", min(%1), max(%1), sum(%1), count(%1)") +
            QStringLiteral(" FROM observations GROUP BY station, h");
 }
 
@@ -360,20 +352,15 @@ History_groups History_store::Groups(const std::string& station, std::int64_t fr
     // has; missing (NULL) readings are left out, as the grouping of rows
     // does. The search runs along the primary key of either table.
     const bool by_hours = from % Hour_seconds == 0 && to % Hour_seconds == 0 && bucket % Hour_seconds == 0;
-    QString sql;
-    if (by_hours) {
-        sql = QStringLiteral("SELECT (hour - ?) / ? AS grp, sum(observations)");
-        for (std::size_t c : asked)
-            sql += QStringLiteral(", min(%1_min), max(%1_max), sum(%1_sum), sum(%1_count)")
-                       .arg(QLatin1String(History_columns[c].name));
-        sql += QStringLiteral(" FROM hours WHERE station = ? AND hour >= ? AND hour < ? GROUP BY grp ORDER BY grp");
-    } else {
-        sql = QStringLiteral("SELECT (obs_time - ?) / ? AS grp, count(*)");
-        for (std::size_t c : asked)
-            sql += QStringLiteral(", min(%1), max(%1), sum(%1), count(%1)").arg(QLatin1String(History_columns[c].name));
-        sql += QStringLiteral(" FROM observations WHERE station = ? AND obs_time >= ? AND obs_time < ?"
-                              " GROUP BY grp ORDER BY grp");
-    }
+    const char* table = by_hours ? "hours" : "observations";
+    const char* time = by_hours ? "hour" : "obs_time";
+    const char* reading = by_hours ? ", min(%1_min), max(%1_max), sum(%1_sum), sum(%1_count)"
+                                   : ", min(%1), max(%1), sum(%1), count(%1)";
+    const char* observations = by_hours ? "sum(observations)" : "count(*)";
+    QString sql = QStringLiteral("SELECT (%1 - ?) / ? AS grp, %2").arg(QLatin1String(time), QLatin1String(observations));
+    for (std::size_t c : asked) sql += QString::fromLatin1(reading).arg(QLatin1String(History_columns[c].name));
+    sql += QStringLiteral(" FROM %1 WHERE station = ? AND %2 >= ? AND %2 < ? GROUP BY grp ORDER BY grp")
+               .arg(QLatin1String(table), QLatin1String(time));
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
     if (!q.prepare(sql)) return groups;
