@@ -6,15 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "feed/feed_actions.h"
+#include "app/home_feed_steps.h"
 #include "feed/feed_lines.h"
 #include "feed/metar_parser.h"
-#include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
 
 namespace {
 
-using Quiet_actions = Quiet_feed_actions;
+using Quiet_actions = Quiet_home_feed_steps;
 
 constexpr long Now = 1700000000;
 
@@ -79,7 +78,7 @@ void BM_parse_feed_text(benchmark::State& state) {
         int r = Process_metar_text(Feed(), Now, actions);
         benchmark::DoNotOptimize(r);
     }
-    if (No_rows != 200) state.SkipWithError("the feed did not give 200 rows");
+    if (Conditions.No_rows != 200) state.SkipWithError("the feed did not give 200 rows");
     state.SetBytesProcessed(state.iterations() * static_cast<long>(Feed().size()));
 }
 BENCHMARK(BM_parse_feed_text)->Unit(benchmark::kMicrosecond);

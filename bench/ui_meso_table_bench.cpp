@@ -46,8 +46,8 @@ void Make_feeds() {
 }
 
 void Load_feed(int f) {
-    No_rows = Max_rows;
-    for (int i = 1; i <= Max_rows; ++i) MesoData[i] = feeds[f][i];
+    Conditions.No_rows = Max_rows;
+    for (int i = 1; i <= Max_rows; ++i) Conditions.MesoData[i] = feeds[f][i];
 }
 
 // Every cell changes at each rebuild.

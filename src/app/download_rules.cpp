@@ -42,8 +42,8 @@ bool Is_ipv4_loopback(std::string_view host) {
 }  // namespace
 
 std::string Metar_address() {
-    if (Search_location_flag) {
-        New_location_flag = 1;
+    if (Flags.Search_location_flag) {
+        Flags.New_location_flag = 1;
         return Search_address();
     }
     return Home.Metar_str.str();
@@ -51,15 +51,15 @@ std::string Metar_address() {
 
 std::string Warning_address() {
     std::string path;
-    if (!Zip.empty()) {
-        path = "auto/tessaly/" + Url_value(Zip.view()) + "?Warning=1";
-    } else if (!City.empty() && !State.empty()) {
-        Text<80> city = City;
+    if (!Shown_location.Zip.empty()) {
+        path = "auto/tessaly/" + Url_value(Shown_location.Zip.view()) + "?Warning=1";
+    } else if (!Shown_location.City.empty() && !Shown_location.State.empty()) {
+        Text<80> city = Shown_location.City;
         city.replace(' ', '_');
-        path = "auto/tessaly/" + Url_value(State.view()) + "/" + Url_value(city.view()) +
+        path = "auto/tessaly/" + Url_value(Shown_location.State.view()) + "/" + Url_value(city.view()) +
                ".html?Warning=1";
-    } else if (!International.empty()) {
-        path = "auto/tessaly/global/stations/" + Url_value(International.view()) +
+    } else if (!Shown_location.International.empty()) {
+        path = "auto/tessaly/global/stations/" + Url_value(Shown_location.International.view()) +
                ".html?Warning=1";
     } else {
         return {};

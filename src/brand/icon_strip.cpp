@@ -32,5 +32,5 @@ Icon_group_plan Plan_icon_group(std::string_view name, Text<20>& last, bool refr
 Forecast_day_texts Forecast_texts(int have_forecast, int day, std::string_view label) {
     if (have_forecast == 0 || day < 1 || day > Forecast_days) return {"---", "---", "---"};
     const std::string l(label);
-    return {Fday[day].str(), Fhi[day].str() + l + " | " + Flo[day].str() + l, Fconds[day].str()};
+    return {Conditions.Fday[day].str(), Conditions.Fhi[day].str() + l + " | " + Conditions.Flo[day].str() + l, Conditions.Fconds[day].str()};
 }

@@ -4,7 +4,7 @@
 #include "feed/parameters.h"
 
 std::string Balloon_location_line() {
-    return City.str() + ", " + State.str() + "..." + Cconds.str();
+    return Shown_location.City.str() + ", " + Shown_location.State.str() + "..." + Conditions.Cconds.str();
 }
 
 std::string Balloon_wind_line(const StationData& r) {

@@ -64,9 +64,9 @@ Live_readouts Live_readouts_for(const StationData& r, const Feels_like_reading& 
 }
 
 std::string Location_line() {
-    std::string line = City.str();
-    if (!State.empty()) line += ", " + State.str();
-    if (!Ctry.empty()) line += ", " + Ctry.str();
+    std::string line = Shown_location.City.str();
+    if (!Shown_location.State.empty()) line += ", " + Shown_location.State.str();
+    if (!Shown_location.Ctry.empty()) line += ", " + Shown_location.Ctry.str();
     return line;
 }
 

@@ -1,7 +1,5 @@
 #include "feed/feed_end.h"
 
-#include <string>
-
 #include "feed/parameters.h"
 #include "feed/converted_reading.h"
 #include "feed/station_order.h"
@@ -10,27 +8,6 @@ namespace {
 
 void Temperature_readout(Text<40>& out, float value) {
     out.format("%*.f %s", Unit_prec(Param_temperature), value, Unit_label(Param_temperature));
-}
-
-// After the user chose a favourite: its station, the first row whose id is the
-// favourite's station id, becomes the live station; until a feed brings it the
-// choice stays pending. A favourite that names no station (an airport abroad)
-// has nothing to choose.
-void Select_favourite_station(const Conditions_record& c, Feed_actions& actions) {
-    if (Fav_callback_flag < 1 || Fav_callback_flag > Max_favourites) return;
-    const std::string id = actions.Fav_station(Fav_callback_flag);
-    if (id.empty()) {
-        Fav_callback_flag = 0;
-        return;
-    }
-    for (int i = 1; i <= c.No_rows; ++i) {
-        const StationData& r = c.MesoData[i];
-        if (r.id != id) continue;
-        actions.Select_station_list_item(i - 1);
-        Fav_callback_flag = 0;
-        actions.Get_station_id();
-        return;
-    }
 }
 
 }  // namespace
@@ -54,19 +31,14 @@ Almanac_readouts Almanac_readouts_for(const Climate_record& climate, bool almana
     return a;
 }
 
-int End_of_feed(Metar_parse_state& st) {
-    Feed_actions& act = *st.actions;
-    act.Show_almanac(Almanac_readouts_for(st.conditions.ClimateData, st.almanac_seen));
+void End_of_feed(Metar_parse_state& st) {
+    Feed_answer& answer = st.answer;
+    answer.almanac = Almanac_readouts_for(st.conditions.ClimateData, st.almanac_seen);
     if (st.metar_seen) {
         Store_distance_order(st.conditions);
-        Find_location_flag = 0;
-        act.Update_icons(st.day_count < Forecast_days ? st.day_count : Forecast_days);
-        act.Update_meso_table();
-        act.Update_station_list();
-        act.Update_live_display();
-    } else if (Search_location_flag) {
-        Search_location_flag = 0;
+        answer.kind = Feed_answer_kind::Conditions;
+        answer.forecast_days = st.day_count < Forecast_days ? st.day_count : Forecast_days;
+    } else {
+        answer.kind = Feed_answer_kind::No_conditions;
     }
-    Select_favourite_station(st.conditions, act);
-    return st.metar_seen ? 1 : 0;
 }

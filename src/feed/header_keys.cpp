@@ -25,49 +25,46 @@ bool Coordinate_line(const Location_record& place, std::string_view line, float&
     return true;
 }
 
-// The location lookup: the header has named the place being looked up; the
-// feed is fetched again for it.
-Line_outcome Lookup_step(Metar_parse_state& st) {
-    st.actions->Clear_warning_and_alarm_flags();
-    Find_location_flag = 0;
-    st.actions->Get_metar_string();
-    st.actions->Update_all();
-    st.actions->Alarm_update();
-    return Line_outcome::Stop;
+void Shown(Metar_parse_state& st, Header_field field, std::string_view text, float number = 0) {
+    st.answer.header.push_back({field, std::string(text), number});
 }
 
 }  // namespace
 
 Line_outcome Header_line(Metar_parse_state& st, std::string_view line) {
-    Feed_actions& act = *st.actions;
     Location_record& place = st.location;
     std::string_view word;
     if (City_line(place, line)) {
-        act.Show_settings_city(place.City.c_str());
+        Shown(st, Header_field::City, place.City.view());
     } else if (Key_word(line, "State:", word)) {
         place.State = word;
-        act.Show_settings_state(place.State.c_str());
+        Shown(st, Header_field::State, place.State.view());
     } else if (Key_word(line, "Country:", word)) {
         place.Ctry = word;
     } else if (Contains(line, "Lon:")) {
-        if (Coordinate_line(place, line, place.Lon)) act.Show_settings_lon(place.Lon);
+        if (Coordinate_line(place, line, place.Lon)) Shown(st, Header_field::Lon, {}, place.Lon);
     } else if (Contains(line, "Lat:")) {
-        if (Coordinate_line(place, line, place.Lat)) act.Show_settings_lat(place.Lat);
+        if (Coordinate_line(place, line, place.Lat)) Shown(st, Header_field::Lat, {}, place.Lat);
     } else if (Key_word(line, "TZName:", word)) {
         place.TZName = word;
     } else if (Key_word(line, "WMO:", word)) {
         place.International = word;
     } else if (Key_word(line, "NEXRAD:", word)) {
         place.Nexrad = word;
-        act.Show_radar_site(place.Nexrad.c_str());
+        Shown(st, Header_field::Radar_site, place.Nexrad.view());
     } else if (Starts_with(line, "RADREGION:")) {
         // A region without a value still ends the header (the region is then
         // empty); otherwise the feed would be fetched again for ever.
         if (!First_word(line.substr(10), word)) word = {};
         st.header_done = true;
         place.Radregion = word;
-        act.Show_radar_region(place.Radregion.c_str());
-        if (Find_location_flag) return Lookup_step(st);
+        Shown(st, Header_field::Radar_region, place.Radregion.view());
+        // During a location lookup the header has named the place being
+        // looked up: its feed is to be fetched again.
+        if (st.looking_up) {
+            st.answer.kind = Feed_answer_kind::Location_lookup;
+            return Line_outcome::Stop;
+        }
     }
     return Line_outcome::Next_line;
 }

@@ -7,5 +7,5 @@
 
 // Takes one header line; a line that is no header key changes nothing. After
 // "RADREGION:" the header is done; during a location lookup that ends the
-// parse (Stop), the lookup step having run.
+// parse (Stop) as a location lookup answer.
 Line_outcome Header_line(Metar_parse_state& st, std::string_view line);

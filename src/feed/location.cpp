@@ -15,13 +15,13 @@ Location_fields Take_location_settings(const Location_fields& typed) {
     Home.Local_state = Trim(typed.state);
     Home.Local_zip = Trim(typed.zip);
     Home.Local_international = Trim(typed.international);
-    Lock_lon_lat = typed.lock;
+    Shown_location.Lock_lon_lat = typed.lock;
     Home.Local_lon = typed.lon;
     Home.Local_lat = typed.lat;
     if (Home.Local_lon == 0.0f && Home.Local_lat == 0.0f) {
         // No coordinates typed: the ones on display fill them in.
-        Home.Local_lat = Lat;
-        Home.Local_lon = Lon;
+        Home.Local_lat = Shown_location.Lat;
+        Home.Local_lon = Shown_location.Lon;
     }
     Show_local_location();
 
@@ -32,32 +32,32 @@ Location_fields Take_location_settings(const Location_fields& typed) {
 }
 
 void Show_local_location() {
-    City = Home.Local_city;
-    State = Home.Local_state;
-    Zip = Home.Local_zip;
-    International = Home.Local_international;
-    Lat = Home.Local_lat;
-    Lon = Home.Local_lon;
+    Shown_location.City = Home.Local_city;
+    Shown_location.State = Home.Local_state;
+    Shown_location.Zip = Home.Local_zip;
+    Shown_location.International = Home.Local_international;
+    Shown_location.Lat = Home.Local_lat;
+    Shown_location.Lon = Home.Local_lon;
     Get_metar_string();
 }
 
 void Get_metar_string() {
     const std::string client = Url_value(Config.Sponsor_code.view());
     std::string path;
-    if (!Zip.empty()) {
-        path = "auto/tessaly/" + Url_value(Zip.view()) +
+    if (!Shown_location.Zip.empty()) {
+        path = "auto/tessaly/" + Url_value(Shown_location.Zip.view()) +
                "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
-    } else if (!City.empty() && !State.empty()) {
-        City.replace(' ', '_');
-        path = "auto/tessaly/" + Url_value(State.view()) + "/" + Url_value(City.view()) +
+    } else if (!Shown_location.City.empty() && !Shown_location.State.empty()) {
+        Shown_location.City.replace(' ', '_');
+        path = "auto/tessaly/" + Url_value(Shown_location.State.view()) + "/" + Url_value(Shown_location.City.view()) +
                ".html?METAR=1&PWS=1&almanac=1&5DayFct=1&client=" + client;
-    } else if (!International.empty()) {
-        path = "auto/tessaly/global/stations/" + Url_value(International.view()) +
+    } else if (!Shown_location.International.empty()) {
+        path = "auto/tessaly/global/stations/" + Url_value(Shown_location.International.view()) +
                ".html?METAR=1&PWS=1&5DayFct=1&client=" + client;
-    } else if (!City.empty() && !Country.empty()) {
-        path = "cgi-bin/findweather/getForecast?brand=tessaly&query=" + Url_value(City.view()) +
-               "," + Url_value(Country.view());
-        New_location_flag = 1;
+    } else if (!Shown_location.City.empty() && !Shown_location.Country.empty()) {
+        path = "cgi-bin/findweather/getForecast?brand=tessaly&query=" + Url_value(Shown_location.City.view()) +
+               "," + Url_value(Shown_location.Country.view());
+        Flags.New_location_flag = 1;
     } else {
         return;
     }

@@ -7,9 +7,9 @@
 #include "feed/records.h"
 
 void Take_home_location() {
-    Home_flag = 1;
-    Search_location_flag = 0;
-    Find_location_flag = 0;
+    Shown_location.Home_flag = 1;
+    Flags.Search_location_flag = 0;
+    Flags.Find_location_flag = 0;
     Show_local_location();
 }
 
@@ -25,17 +25,17 @@ bool Begins_with_nonzero_number(std::string_view text) {
 }
 
 void Start_location_search() {
-    Home_flag = 0;
+    Shown_location.Home_flag = 0;
     Home.Search_location = Trim(Home.Search_location.view());
     if (Begins_with_nonzero_number(Home.Search_location.view()))
-        Zip = Home.Search_location;
+        Shown_location.Zip = Home.Search_location;
     else
-        Zip.clear();
+        Shown_location.Zip.clear();
     Home.Search_location.replace(' ', '+');
     Home.Search_location.replace(',', '+');
-    State.clear();
-    City.clear();
-    Find_location_flag = 1;
-    Search_location_flag = 1;
+    Shown_location.State.clear();
+    Shown_location.City.clear();
+    Flags.Find_location_flag = 1;
+    Flags.Search_location_flag = 1;
     Get_metar_string();
 }

@@ -2,7 +2,7 @@
 // The state of one parse of the home feed, all zero at its start.
 #include <ctime>
 
-#include "feed/feed_actions.h"
+#include "feed/feed_answer.h"
 #include "feed/records.h"
 
 struct Metar_parse_state {
@@ -10,7 +10,8 @@ struct Metar_parse_state {
         : location(location), conditions(conditions) {}
 
     std::time_t now = 0;             // the moment of parsing
-    Feed_actions* actions = nullptr;
+    bool looking_up = false;         // a location lookup is under way
+    Feed_answer answer;              // what the answer is, as far as read
     // The records the parse reads into: the header's keys into the location,
     // everything after it into the conditions.
     Location_record& location;

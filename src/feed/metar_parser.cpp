@@ -7,11 +7,10 @@
 #include "feed/non_feed_pages.h"
 #include "feed/station_blocks.h"
 
-int Process_metar_lines(Feed_line_source& lines, std::time_t now, Feed_actions& actions,
-                        Home_feed_records into) {
+Feed_answer Read_home_feed(Feed_line_source& lines, std::time_t now, Home_feed_records into) {
     Metar_parse_state st(into.location, into.conditions);
     st.now = now;
-    st.actions = &actions;
+    st.looking_up = into.looking_up;
 
     Conditions_record& out = into.conditions;
     out.No_rows = 0;
@@ -20,33 +19,24 @@ int Process_metar_lines(Feed_line_source& lines, std::time_t now, Feed_actions& 
 
     std::string_view line;
     while (lines.Next(line)) {
-        int result = 0;
-        if (Non_feed_page_line(line, actions, result)) return result;
+        if (Non_feed_page_line(line, st.looking_up, st.answer)) return st.answer;
         if (!st.header_done) {
-            if (Header_line(st, line) == Line_outcome::Stop) return 0;
+            if (Header_line(st, line) == Line_outcome::Stop) return st.answer;
         } else if (!Body_line(st, line)) {
             Station_line(st, line);
         }
     }
-    return End_of_feed(st);
+    End_of_feed(st);
+    return st.answer;
 }
 
-int Process_metar_lines(Feed_line_source& lines, std::time_t now, Feed_actions& actions) {
-    return Process_metar_lines(lines, now, actions, {Shown_location, Conditions});
-}
-
-int Process_metar_text(std::string_view feed, std::time_t now, Feed_actions& actions) {
+Feed_answer Read_home_feed_text(std::string_view feed, std::time_t now, Home_feed_records into) {
     Feed_text_lines lines(feed);
-    return Process_metar_lines(lines, now, actions);
+    return Read_home_feed(lines, now, into);
 }
 
-int Process_metar_file(const char* path, std::time_t now, Feed_actions& actions,
-                       Home_feed_records into) {
+Feed_answer Read_home_feed_file(const char* path, std::time_t now, Home_feed_records into) {
     Feed_file_lines lines(path);
-    if (!lines.Is_open()) return 0;
-    return Process_metar_lines(lines, now, actions, into);
-}
-
-int Process_metar_file(const char* path, std::time_t now, Feed_actions& actions) {
-    return Process_metar_file(path, now, actions, {Shown_location, Conditions});
+    if (!lines.Is_open()) return {};
+    return Read_home_feed(lines, now, into);
 }

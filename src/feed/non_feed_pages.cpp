@@ -1,38 +1,36 @@
 #include "feed/non_feed_pages.h"
 
-#include "base/popups.h"
 #include "base/text_values.h"
-#include "feed/records.h"
 
 namespace {
 
-int Error_page(Feed_actions& actions, const char* title, const char* text) {
-    Find_location_flag = 0;
-    MessagePopup(title, text);
-    actions.Go_home_function();
-    return -1;
+bool Error_page(Feed_answer& answer, const char* title, const char* text) {
+    answer.kind = Feed_answer_kind::Error_page;
+    answer.error_title = title;
+    answer.error_text = text;
+    return true;
 }
 
 }  // namespace
 
-int Search_not_sent(Feed_actions& actions) {
-    return Error_page(actions, "Server Error", "Server Error. Please try again later...");
+Feed_answer Search_not_sent() {
+    Feed_answer answer;
+    Error_page(answer, "Server Error", "Server Error. Please try again later...");
+    return answer;
 }
 
-bool Non_feed_page_line(std::string_view line, Feed_actions& actions, int& result) {
-    if (Find_location_flag && Contains(line, "city not found")) {
-        result = Error_page(actions, "City Error", "Location not found. Select another city...");
-    } else if (Find_location_flag && Contains(line, "/Region/")) {
-        result = Error_page(actions, "Region Error",
-                            "Location not specific enough for search. Select a specific city...");
-    } else if (Contains(line, "Internal Server Error") ||
-               (Find_location_flag && Contains(line, "The page cannot be displayed"))) {
-        result = Error_page(actions, "Server Error", "Server Error. Please try again later...");
-    } else if (Contains(line, "RESULTS=list")) {
-        actions.Generate_list_data();
-        result = 0;
-    } else {
-        return false;
+bool Non_feed_page_line(std::string_view line, bool looking_up, Feed_answer& answer) {
+    if (looking_up && Contains(line, "city not found"))
+        return Error_page(answer, "City Error", "Location not found. Select another city...");
+    if (looking_up && Contains(line, "/Region/"))
+        return Error_page(answer, "Region Error",
+                          "Location not specific enough for search. Select a specific city...");
+    if (Contains(line, "Internal Server Error") ||
+        (looking_up && Contains(line, "The page cannot be displayed")))
+        return Error_page(answer, "Server Error", "Server Error. Please try again later...");
+    if (Contains(line, "RESULTS=list")) {
+        answer.kind = Feed_answer_kind::Place_list;
+        return true;
     }
-    return true;
+    return false;
 }

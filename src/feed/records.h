@@ -168,57 +168,5 @@ extern Conditions_record Conditions;
 extern Clock_fields Clock;
 extern Feed_flags Flags;
 
-// Every field by its own name.
-inline Text<80>& City = Shown_location.City;
-inline Text<20>& State = Shown_location.State;
-inline Text<20>& Ctry = Shown_location.Ctry;
-inline Text<4>& Country = Shown_location.Country;
-inline Text<20>& Zip = Shown_location.Zip;
-inline Text<20>& International = Shown_location.International;
-inline float& Lat = Shown_location.Lat;
-inline float& Lon = Shown_location.Lon;
-inline Text<80>& TZName = Shown_location.TZName;
-inline Text<20>& Nexrad = Shown_location.Nexrad;
-inline Text<20>& Radregion = Shown_location.Radregion;
-inline int& Home_flag = Shown_location.Home_flag;
-inline int& Lock_lon_lat = Shown_location.Lock_lon_lat;
-
-inline Text<20>& Station_id = Conditions.Station_id;
-inline int& Live_station_no = Conditions.Live_station_no;
-inline Text<20>& Cicon = Conditions.Cicon;
-inline Text<20>& Cconds = Conditions.Cconds;
-inline int& Ciconno = Conditions.Ciconno;
-inline auto& Fday = Conditions.Fday;
-inline auto& Fhi = Conditions.Fhi;
-inline auto& Flo = Conditions.Flo;
-inline auto& Ficon = Conditions.Ficon;
-inline auto& Fconds = Conditions.Fconds;
-inline Climate_record& ClimateData = Conditions.ClimateData;
-inline auto& MesoData = Conditions.MesoData;
-inline auto& FavData = Conditions.FavData;
-inline int& No_rows = Conditions.No_rows;
-inline Text<20>& Datestr = Conditions.Datestr;
-inline Text<20>& Timestr = Conditions.Timestr;
-
-inline int& Month = Clock.Month;
-inline int& Day = Clock.Day;
-inline int& Yyyy = Clock.Yyyy;
-inline int& Hour = Clock.Hour;
-inline int& Minute = Clock.Minute;
-inline int& Second = Clock.Second;
-
-inline int& Find_location_flag = Flags.Find_location_flag;
-inline int& Search_location_flag = Flags.Search_location_flag;
-inline int& New_location_flag = Flags.New_location_flag;
-inline int& Update_metar_flag = Flags.Update_metar_flag;
-inline int& Metar_err = Flags.Metar_err;
-inline int& Update_warning_flag = Flags.Update_warning_flag;
-inline int& Warning_bytes = Flags.Warning_bytes;
-inline int& Process_warning_flag = Flags.Process_warning_flag;
-inline auto& Update_fav_flag = Flags.Update_fav_flag;
-inline auto& Fav_bytes = Flags.Fav_bytes;
-inline int& Fav_callback_flag = Flags.Fav_callback_flag;
-inline int& Sponsor_update_flag = Flags.Sponsor_update_flag;
-
 // Puts every record above back to its start-of-run state (for tests).
 void Reset_records();

@@ -101,23 +101,23 @@ List_choice Take_list_place(Feed_line_source& lines, int index) {
         std::string_view rest;
         if (!Read_place_number(line, place, rest) || place != index) continue;
         if (Contains(line, ".city=")) {
-            Take_value(line, "city", City);
-            choice.shown.push_back({Location_field::City, City.str()});
+            Take_value(line, "city", Shown_location.City);
+            choice.shown.push_back({Location_field::City, Shown_location.City.str()});
         } else if (Contains(line, ".state=")) {
-            Take_value(line, "state", State);
-            choice.shown.push_back({Location_field::State, State.str()});
+            Take_value(line, "state", Shown_location.State);
+            choice.shown.push_back({Location_field::State, Shown_location.State.str()});
         } else if (Contains(line, ".country=")) {
-            Take_value(line, "country", Country);
-            if (Country != "US") {
-                Zip.clear();
-                State.clear();
+            Take_value(line, "country", Shown_location.Country);
+            if (Shown_location.Country != "US") {
+                Shown_location.Zip.clear();
+                Shown_location.State.clear();
             }
         } else if (Contains(line, ".zip=")) {
-            Take_value(line, "zip", Zip, "00000");
-            choice.shown.push_back({Location_field::Zip, Zip.str()});
+            Take_value(line, "zip", Shown_location.Zip, "00000");
+            choice.shown.push_back({Location_field::Zip, Shown_location.Zip.str()});
         } else if (Contains(line, ".wmo=")) {
-            Take_value(line, "wmo", International, "99999");
-            choice.shown.push_back({Location_field::International, International.str()});
+            Take_value(line, "wmo", Shown_location.International, "99999");
+            choice.shown.push_back({Location_field::International, Shown_location.International.str()});
             choice.request_download = true;
             break;
         } else {
@@ -126,7 +126,7 @@ List_choice Take_list_place(Feed_line_source& lines, int index) {
         choice.request_download = true;
     }
     if (choice.request_download) {
-        Find_location_flag = 1;
+        Flags.Find_location_flag = 1;
         Get_metar_string();
     }
     return choice;

@@ -117,43 +117,43 @@ void Write_station(Json_writer& j, const char* name, const StationData& s) {
 
 void Write_location(Json_writer& j) {
     j.Open("location", '{');
-    j.Text("city", City.view());
-    j.Text("state", State.view());
-    j.Text("country", Ctry.view());
-    j.Text("country_code", Country.view());
-    j.Text("zip", Zip.view());
-    j.Text("international", International.view());
-    j.Number("lat", Lat);
-    j.Number("lon", Lon);
-    j.Text("tz_name", TZName.view());
-    j.Text("nexrad", Nexrad.view());
-    j.Text("radar_region", Radregion.view());
+    j.Text("city", Shown_location.City.view());
+    j.Text("state", Shown_location.State.view());
+    j.Text("country", Shown_location.Ctry.view());
+    j.Text("country_code", Shown_location.Country.view());
+    j.Text("zip", Shown_location.Zip.view());
+    j.Text("international", Shown_location.International.view());
+    j.Number("lat", Shown_location.Lat);
+    j.Number("lon", Shown_location.Lon);
+    j.Text("tz_name", Shown_location.TZName.view());
+    j.Text("nexrad", Shown_location.Nexrad.view());
+    j.Text("radar_region", Shown_location.Radregion.view());
     j.Close('}');
 }
 
 void Write_conditions(Json_writer& j) {
     j.Open("conditions", '{');
-    j.Text("station_id", Station_id.view());
-    j.Text("icon", Cicon.view());
-    j.Text("conditions", Cconds.view());
-    j.Text("date", Datestr.view());
-    j.Text("time", Timestr.view());
-    j.Whole("live_station_row", Live_station_no);
+    j.Text("station_id", Conditions.Station_id.view());
+    j.Text("icon", Conditions.Cicon.view());
+    j.Text("conditions", Conditions.Cconds.view());
+    j.Text("date", Conditions.Datestr.view());
+    j.Text("time", Conditions.Timestr.view());
+    j.Whole("live_station_row", Conditions.Live_station_no);
     if (Live_row_valid(Conditions))
-        Write_station(j, "live_station", MesoData[Live_station_no]);
+        Write_station(j, "live_station", Conditions.MesoData[Conditions.Live_station_no]);
     j.Close('}');
 }
 
 void Write_forecast(Json_writer& j) {
     j.Open("forecast", '[');
     for (int day = 1; day <= Forecast_days; ++day) {
-        if (Fday[day].empty()) continue;
+        if (Conditions.Fday[day].empty()) continue;
         j.Open(nullptr, '{');
-        j.Text("day", Fday[day].view());
-        j.Text("high", Fhi[day].view());
-        j.Text("low", Flo[day].view());
-        j.Text("icon", Ficon[day].view());
-        j.Text("conditions", Fconds[day].view());
+        j.Text("day", Conditions.Fday[day].view());
+        j.Text("high", Conditions.Fhi[day].view());
+        j.Text("low", Conditions.Flo[day].view());
+        j.Text("icon", Conditions.Ficon[day].view());
+        j.Text("conditions", Conditions.Fconds[day].view());
         j.Close('}');
     }
     j.Close(']');
@@ -161,14 +161,14 @@ void Write_forecast(Json_writer& j) {
 
 void Write_almanac(Json_writer& j) {
     j.Open("almanac", '{');
-    j.Number("average_high", ClimateData.average_high);
-    j.Number("average_low", ClimateData.average_low);
-    j.Number("record_high", ClimateData.record_high);
-    j.Whole("record_high_year", ClimateData.record_high_year);
-    j.Number("record_low", ClimateData.record_low);
-    j.Whole("record_low_year", ClimateData.record_low_year);
-    j.Text("month_precip", ClimateData.month_precip.view());
-    j.Text("year_precip", ClimateData.year_precip.view());
+    j.Number("average_high", Conditions.ClimateData.average_high);
+    j.Number("average_low", Conditions.ClimateData.average_low);
+    j.Number("record_high", Conditions.ClimateData.record_high);
+    j.Whole("record_high_year", Conditions.ClimateData.record_high_year);
+    j.Number("record_low", Conditions.ClimateData.record_low);
+    j.Whole("record_low_year", Conditions.ClimateData.record_low_year);
+    j.Text("month_precip", Conditions.ClimateData.month_precip.view());
+    j.Text("year_precip", Conditions.ClimateData.year_precip.view());
     j.Close('}');
 }
 
@@ -182,7 +182,7 @@ std::string Feed_records_json() {
     Write_forecast(j);
     Write_almanac(j);
     j.Open("stations", '[');
-    for (int row = 1; row <= No_rows && row <= Max_rows; ++row) Write_station(j, nullptr, MesoData[row]);
+    for (int row = 1; row <= Conditions.No_rows && row <= Max_rows; ++row) Write_station(j, nullptr, Conditions.MesoData[row]);
     j.Close(']');
     j.Close('}');
     j.out += '\n';

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "feed/metar_parser.h"
-#include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
 #include "feed/station_order.h"
 #include "links/feed_json.h"
@@ -39,8 +38,7 @@ Printed_feed Print_feed(const std::string& path, std::time_t now) {
         return printed;
     }
     Reset_records();
-    Quiet_feed_actions actions;
-    Process_metar_file(path.c_str(), now, actions);
+    Read_home_feed_file(path.c_str(), now, {Shown_location, Conditions});
     Put_in_distance_order(Conditions);
     printed.ok = true;
     printed.json = Feed_records_json();

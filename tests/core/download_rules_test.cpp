@@ -44,15 +44,15 @@ TEST_F(Download_rules, HomeFeedUsesTheSearchAddressWhileASearchIsMarked) {
     Home.Metar_str = "http://feed.test/auto/tessaly/85377?METAR=1";
     Home.Search_location = "Phoenix++AZ";
 
-    Search_location_flag = 1;
+    Flags.Search_location_flag = 1;
     EXPECT_EQ(Metar_address(),
               "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=Phoenix++AZ");
-    EXPECT_EQ(New_location_flag, 1);
+    EXPECT_EQ(Flags.New_location_flag, 1);
 
-    Search_location_flag = 0;
-    New_location_flag = 0;
+    Flags.Search_location_flag = 0;
+    Flags.New_location_flag = 0;
     EXPECT_EQ(Metar_address(), "http://feed.test/auto/tessaly/85377?METAR=1");
-    EXPECT_EQ(New_location_flag, 0) << "the plain address is no new location";
+    EXPECT_EQ(Flags.New_location_flag, 0) << "the plain address is no new location";
 }
 
 TEST_F(Download_rules, AdvisoryAddressFollowsTheFirstLocationFormThatIsSet) {
@@ -69,17 +69,17 @@ TEST_F(Download_rules, AdvisoryAddressFollowsTheFirstLocationFormThatIsSet) {
          "http://feed.test/auto/tessaly/A%2FZ/..%2Fx%3FWarning%3D4%26.html?Warning=1"},
     };
     for (const auto& c : cases) {
-        Zip = c.zip;
-        City = c.city;
-        State = c.state;
-        International = c.international;
+        Shown_location.Zip = c.zip;
+        Shown_location.City = c.city;
+        Shown_location.State = c.state;
+        Shown_location.International = c.international;
         EXPECT_EQ(Warning_address(), c.address) << c.zip << "|" << c.city << "|" << c.state;
     }
-    Zip = "";
-    City = "Port Alder";
-    State = "WA";
+    Shown_location.Zip = "";
+    Shown_location.City = "Port Alder";
+    Shown_location.State = "WA";
     Warning_address();
-    EXPECT_EQ(City, "Port Alder") << "the shown city keeps its blanks";
+    EXPECT_EQ(Shown_location.City, "Port Alder") << "the shown city keeps its blanks";
 }
 
 TEST_F(Download_rules, BrandAndVersionAddresses) {

@@ -46,27 +46,27 @@ TEST_F(Live_feels_like, SettledForTheLiveRowAndKeptInItsParameterField) {
     };
     for (const Case& c : cases) {
         Reset_records();
-        No_rows = 2;
-        MesoData[1] = Reading(20.0f, 30.0f, 50.0f);
-        MesoData[2] = c.live;
-        Live_station_no = 2;
+        Conditions.No_rows = 2;
+        Conditions.MesoData[1] = Reading(20.0f, 30.0f, 50.0f);
+        Conditions.MesoData[2] = c.live;
+        Conditions.Live_station_no = 2;
         Store_live_feels_like(Conditions);
         EXPECT_EQ(Conditions.Live_feels_like.kind, c.kind) << c.what;
         EXPECT_NEAR(Conditions.Live_feels_like.value, c.value, 0.05f) << c.what;
-        EXPECT_NEAR(MesoData[2].wind_chill, c.wind_chill, 0.05f) << c.what;
-        EXPECT_NEAR(MesoData[2].heat_index, c.heat_index, 0.05f) << c.what;
-        EXPECT_EQ(MesoData[1].wind_chill, 11.0f) << c.what;  // other rows are left alone
+        EXPECT_NEAR(Conditions.MesoData[2].wind_chill, c.wind_chill, 0.05f) << c.what;
+        EXPECT_NEAR(Conditions.MesoData[2].heat_index, c.heat_index, 0.05f) << c.what;
+        EXPECT_EQ(Conditions.MesoData[1].wind_chill, 11.0f) << c.what;  // other rows are left alone
     }
 }
 
 TEST_F(Live_feels_like, NoneWhileTheLiveRowIsNotARowRead) {
-    MesoData[3] = Reading(20.0f, 30.0f, 50.0f);
+    Conditions.MesoData[3] = Reading(20.0f, 30.0f, 50.0f);
     Conditions.Live_feels_like = {Feels_like_kind::Wind_chill, 1.0f};
-    No_rows = 2;
-    Live_station_no = 3;
+    Conditions.No_rows = 2;
+    Conditions.Live_station_no = 3;
     Store_live_feels_like(Conditions);
     EXPECT_EQ(Conditions.Live_feels_like.kind, Feels_like_kind::None);
-    EXPECT_EQ(MesoData[3].wind_chill, 11.0f);
+    EXPECT_EQ(Conditions.MesoData[3].wind_chill, 11.0f);
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ TEST(IconStrip, PicturesRedrawOnlyWhenTheNameChangesOrAllAreRefreshed) {
 }
 
 TEST(IconStrip, ForecastReadouts) {
-    Fday[2] = "Tuesday";
-    Fhi[2] = "75";
-    Flo[2] = "52";
-    Fconds[2] = "Partly Cloudy";
+    Conditions.Fday[2] = "Tuesday";
+    Conditions.Fhi[2] = "75";
+    Conditions.Flo[2] = "52";
+    Conditions.Fconds[2] = "Partly Cloudy";
     const Forecast_day_texts with = Forecast_texts(5, 2, "\xb0" "C");
     EXPECT_EQ(with.day, "Tuesday");
     EXPECT_EQ(with.hilo, "75\xb0" "C | 52\xb0" "C");

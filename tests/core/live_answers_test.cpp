@@ -187,40 +187,40 @@ TEST_F(Live_answers, TheProgramReadsTheHomeFeed) {
     const auto answer = Home();
     ASSERT_EQ(answer.status, 200) << answer.body;
     ASSERT_EQ(Parse(answer.body, Start), 1) << answer.body;
-    EXPECT_EQ(City, "Copper Mesa");
-    EXPECT_EQ(State, "AZ");
-    EXPECT_EQ(Nexrad, "IWA");
-    EXPECT_EQ(Radregion, "sw");
-    EXPECT_EQ(TZName, "America/Phoenix");
-    EXPECT_EQ(Cicon, "mostlysunny");  // KCMZ's few clouds at two in the afternoon
+    EXPECT_EQ(Shown_location.City, "Copper Mesa");
+    EXPECT_EQ(Shown_location.State, "AZ");
+    EXPECT_EQ(Shown_location.Nexrad, "IWA");
+    EXPECT_EQ(Shown_location.Radregion, "sw");
+    EXPECT_EQ(Shown_location.TZName, "America/Phoenix");
+    EXPECT_EQ(Conditions.Cicon, "mostlysunny");  // KCMZ's few clouds at two in the afternoon
     // The three airports within the radius, nearest first; the one 98 miles
     // away and KCMZ's older report are left out.
-    ASSERT_EQ(No_rows, 3);
+    ASSERT_EQ(Conditions.No_rows, 3);
     const char* ids[] = {"KCMZ", "KPNJ", "KSQW"};
-    for (int row = 1; row <= 3; ++row) EXPECT_EQ(MesoData[row].id, ids[row - 1]);
-    EXPECT_FLOAT_EQ(MesoData[1].temp_f, 104.0f);
-    EXPECT_FLOAT_EQ(MesoData[1].humidity_pct, 7.0f);
-    EXPECT_FLOAT_EQ(MesoData[1].tz_hours, 7.0f);
-    EXPECT_FLOAT_EQ(MesoData[1].age_hours, (Start - 1718139180) / 3600.0f);
-    EXPECT_EQ(MesoData[2].wind_dir_name, "Variable");
-    EXPECT_EQ(MesoData[2].baro, Missing_value);
-    EXPECT_EQ(MesoData[1].gust, Missing_value);
-    EXPECT_LT(MesoData[1].distance_mi, MesoData[2].distance_mi);
-    EXPECT_LT(MesoData[2].distance_mi, MesoData[3].distance_mi);
-    for (int day = 1; day <= 5; ++day) EXPECT_FALSE(Fday[day].empty()) << day;
-    EXPECT_EQ(Fday[1], "Tuesday");
-    EXPECT_EQ(Fhi[1], "105");
-    EXPECT_EQ(Ficon[4], "partlycloudy");
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(Conditions.MesoData[row].id, ids[row - 1]);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].temp_f, 104.0f);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].humidity_pct, 7.0f);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].tz_hours, 7.0f);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].age_hours, (Start - 1718139180) / 3600.0f);
+    EXPECT_EQ(Conditions.MesoData[2].wind_dir_name, "Variable");
+    EXPECT_EQ(Conditions.MesoData[2].baro, Missing_value);
+    EXPECT_EQ(Conditions.MesoData[1].gust, Missing_value);
+    EXPECT_LT(Conditions.MesoData[1].distance_mi, Conditions.MesoData[2].distance_mi);
+    EXPECT_LT(Conditions.MesoData[2].distance_mi, Conditions.MesoData[3].distance_mi);
+    for (int day = 1; day <= 5; ++day) EXPECT_FALSE(Conditions.Fday[day].empty()) << day;
+    EXPECT_EQ(Conditions.Fday[1], "Tuesday");
+    EXPECT_EQ(Conditions.Fhi[1], "105");
+    EXPECT_EQ(Conditions.Ficon[4], "partlycloudy");
 }
 
 TEST_F(Live_answers, APlaceWithoutReportsStillHasItsHeaderAndForecast) {
     const auto answer = Ask("auto/tessaly/89442");
     ASSERT_EQ(answer.status, 200);
     ASSERT_EQ(Parse(answer.body, Start), 1) << answer.body;
-    EXPECT_EQ(City, "Alder Creek");
-    EXPECT_EQ(No_rows, 0);
-    EXPECT_EQ(Cicon, "unknown");
-    EXPECT_FALSE(Fday[5].empty());
+    EXPECT_EQ(Shown_location.City, "Alder Creek");
+    EXPECT_EQ(Conditions.No_rows, 0);
+    EXPECT_EQ(Conditions.Cicon, "unknown");
+    EXPECT_FALSE(Conditions.Fday[5].empty());
 }
 
 // At the default refresh of every 15 minutes a home feed costs the place
@@ -349,8 +349,8 @@ TEST_F(Live_answers, ABoxOfFourHundredReports) {
     const auto answer = Home();
     ASSERT_EQ(answer.status, 200);
     ASSERT_EQ(Parse(answer.body, Start), 1);
-    EXPECT_EQ(No_rows, 200);
-    for (int row = 1; row <= No_rows; ++row) EXPECT_LE(MesoData[row].distance_mi, 40.0f) << row;
+    EXPECT_EQ(Conditions.No_rows, 200);
+    for (int row = 1; row <= Conditions.No_rows; ++row) EXPECT_LE(Conditions.MesoData[row].distance_mi, 40.0f) << row;
 }
 
 TEST_F(Live_answers, FavouritesStationAnswers) {

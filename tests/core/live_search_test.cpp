@@ -104,11 +104,11 @@ protected:
     // The address the program asks for once the entry `index` is chosen,
     // without the server's base and its query.
     static std::string Chosen_address(const std::string& list, int index) {
-        City.clear();
-        State.clear();
-        Zip.clear();
-        International.clear();
-        Country.clear();
+        Shown_location.City.clear();
+        Shown_location.State.clear();
+        Shown_location.Zip.clear();
+        Shown_location.International.clear();
+        Shown_location.Country.clear();
         Feed_text_lines lines(list);
         const List_choice choice = Take_list_place(lines, index);
         EXPECT_TRUE(choice.request_download);
@@ -204,17 +204,17 @@ TEST_F(Live_search_answers, OnePlacesHeaderLeadsToItsFeed) {
          "auto/tessaly/global/stations/Alderwick_Cross-GB.html", "Alderwick Cross", ""},
     };
     for (const auto& c : cases) {
-        City.clear();
-        State.clear();
-        Zip.clear();
-        International.clear();
-        Home_flag = 0;
-        Find_location_flag = 1;
+        Shown_location.City.clear();
+        Shown_location.State.clear();
+        Shown_location.Zip.clear();
+        Shown_location.International.clear();
+        Shown_location.Home_flag = 0;
+        Flags.Find_location_flag = 1;
         const std::string header = nimbrel_live::place_header(c.place);
         EXPECT_EQ(Parse(header), 0) << header;
-        EXPECT_EQ(City, c.city);
-        EXPECT_EQ(State, c.state);
-        EXPECT_EQ(Find_location_flag, 0);
+        EXPECT_EQ(Shown_location.City, c.city);
+        EXPECT_EQ(Shown_location.State, c.state);
+        EXPECT_EQ(Flags.Find_location_flag, 0);
         Get_metar_string();
         EXPECT_EQ(Path_of(Home.Metar_str.str()), c.address) << header;
     }
@@ -227,11 +227,11 @@ TEST_F(Live_search_answers, AnAirportsHeaderLeadsToItsFeed) {
     airport.lat = 33.43;
     airport.lon = -112.02;
     airport.station = "KPHX";
-    City.clear();
-    State.clear();
-    Zip.clear();
-    International.clear();
-    Find_location_flag = 1;
+    Shown_location.City.clear();
+    Shown_location.State.clear();
+    Shown_location.Zip.clear();
+    Shown_location.International.clear();
+    Flags.Find_location_flag = 1;
     EXPECT_EQ(Parse(nimbrel_live::airport_header(airport)), 0);
     Get_metar_string();
     EXPECT_EQ(Path_of(Home.Metar_str.str()), "auto/tessaly/global/stations/KPHX.html");

@@ -26,19 +26,19 @@ TEST_F(Location, SearchTextBecomesQueryAndMaybeZip) {
     };
     for (const Case& c : cases) {
         Reset_records();
-        Home_flag = 1;
-        City = "Old";
-        State = "OS";
-        Zip = "11111";
+        Shown_location.Home_flag = 1;
+        Shown_location.City = "Old";
+        Shown_location.State = "OS";
+        Shown_location.Zip = "11111";
         Home.Search_location = c.typed;
         Start_location_search();
         EXPECT_EQ(Home.Search_location, c.query ? std::string(c.query) : c.typed) << c.typed;
-        EXPECT_EQ(Zip, c.zip) << c.typed;
-        EXPECT_EQ(City, "");
-        EXPECT_EQ(State, "");
-        EXPECT_EQ(Home_flag, 0);
-        EXPECT_EQ(Find_location_flag, 1);
-        EXPECT_EQ(Search_location_flag, 1);
+        EXPECT_EQ(Shown_location.Zip, c.zip) << c.typed;
+        EXPECT_EQ(Shown_location.City, "");
+        EXPECT_EQ(Shown_location.State, "");
+        EXPECT_EQ(Shown_location.Home_flag, 0);
+        EXPECT_EQ(Flags.Find_location_flag, 1);
+        EXPECT_EQ(Flags.Search_location_flag, 1);
     }
 }
 
@@ -65,20 +65,20 @@ TEST_F(Location, GoingHomeRestoresTheSettingsLocation) {
     Home.Local_international = "";
     Home.Local_lat = 48.1f;
     Home.Local_lon = -122.7f;
-    City = "Alderwick_Cross";
-    International = "03657";
-    Home_flag = 0;
-    Search_location_flag = 1;
-    Find_location_flag = 1;
+    Shown_location.City = "Alderwick_Cross";
+    Shown_location.International = "03657";
+    Shown_location.Home_flag = 0;
+    Flags.Search_location_flag = 1;
+    Flags.Find_location_flag = 1;
     Take_home_location();
-    EXPECT_EQ(Home_flag, 1);
-    EXPECT_EQ(Search_location_flag, 0) << "a pending search would replace home again";
-    EXPECT_EQ(Find_location_flag, 0) << "a late search answer would look its place up";
-    EXPECT_EQ(City, "Port_Alder");
-    EXPECT_EQ(State, "WA");
-    EXPECT_EQ(International, "");
-    EXPECT_FLOAT_EQ(Lat, 48.1f);
-    EXPECT_FLOAT_EQ(Lon, -122.7f);
+    EXPECT_EQ(Shown_location.Home_flag, 1);
+    EXPECT_EQ(Flags.Search_location_flag, 0) << "a pending search would replace home again";
+    EXPECT_EQ(Flags.Find_location_flag, 0) << "a late search answer would look its place up";
+    EXPECT_EQ(Shown_location.City, "Port_Alder");
+    EXPECT_EQ(Shown_location.State, "WA");
+    EXPECT_EQ(Shown_location.International, "");
+    EXPECT_FLOAT_EQ(Shown_location.Lat, 48.1f);
+    EXPECT_FLOAT_EQ(Shown_location.Lon, -122.7f);
     EXPECT_EQ(Home.Metar_str,
               "http://feed.test/auto/tessaly/WA/Port_Alder.html?METAR=1&PWS=1&almanac=1&5DayFct=1&"
               "client=tessaly");

@@ -23,22 +23,22 @@ TEST_F(Location, AddressRulesInOrder) {
     };
     for (const Case& c : cases) {
         Home.Metar_str = "previous";
-        Zip = c.zip;
-        City = c.city;
-        State = c.state;
-        International = c.international;
-        Country = c.country;
+        Shown_location.Zip = c.zip;
+        Shown_location.City = c.city;
+        Shown_location.State = c.state;
+        Shown_location.International = c.international;
+        Shown_location.Country = c.country;
         Get_metar_string();
         EXPECT_EQ(Home.Metar_str, c.address) << c.city << c.zip << c.international;
     }
 }
 
 TEST_F(Location, CityCountrySearchMarksANewLocation) {
-    City = "Paris";
-    Country = "FR";
-    New_location_flag = 0;
+    Shown_location.City = "Paris";
+    Shown_location.Country = "FR";
+    Flags.New_location_flag = 0;
     Get_metar_string();
-    EXPECT_EQ(New_location_flag, 1);
+    EXPECT_EQ(Flags.New_location_flag, 1);
 }
 
 // Each value stays one value: nothing typed into a field or the sponsor file
@@ -65,10 +65,10 @@ TEST_F(Location, EveryValueIsPercentEncodedOnItsOwn) {
         {"85377", "", "", "", "", "auto/tessaly/85377?*"},  // an empty code: an empty client
     };
     for (const Case& c : cases) {
-        Zip = c.zip;
-        City = c.city;
-        State = c.state;
-        International = c.international;
+        Shown_location.Zip = c.zip;
+        Shown_location.City = c.city;
+        Shown_location.State = c.state;
+        Shown_location.International = c.international;
         Config.Sponsor_code = c.sponsor;
         Get_metar_string();
         std::string expected = std::string("http://feed.test/") + c.address;
@@ -78,13 +78,13 @@ TEST_F(Location, EveryValueIsPercentEncodedOnItsOwn) {
 }
 
 TEST_F(Location, InternationalAndCountrySearchValuesAreEncodedToo) {
-    International = "03772/../x";
+    Shown_location.International = "03772/../x";
     Get_metar_string();
     EXPECT_EQ(Home.Metar_str, "http://feed.test/auto/tessaly/global/stations/03772%2F..%2Fx.html?"
                          "METAR=1&PWS=1&5DayFct=1&client=tessaly");
-    International.clear();
-    City = "Saint Denis&x";
-    Country = "FR#";
+    Shown_location.International.clear();
+    Shown_location.City = "Saint Denis&x";
+    Shown_location.Country = "FR#";
     Get_metar_string();
     EXPECT_EQ(Home.Metar_str, "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&"
                          "query=Saint%20Denis%26x,FR%23");
@@ -118,15 +118,15 @@ TEST_F(Location, SettingsAreTrimmedAndBlanksInTheCityBecomeUnderscores) {
     typed.state = " NY ";
     const Location_fields shown = Take_location_settings(typed);
     EXPECT_EQ(Home.Local_city, "New_York");
-    EXPECT_EQ(City, "New_York");
-    EXPECT_EQ(State, "NY");
+    EXPECT_EQ(Shown_location.City, "New_York");
+    EXPECT_EQ(Shown_location.State, "NY");
     EXPECT_NE(std::string(Home.Metar_str.c_str()).find("/NY/New_York.html"), std::string::npos);
     EXPECT_EQ(shown.lat, 0.0f);
 }
 
 TEST_F(Location, TypedCoordinatesWinZeroCoordinatesAreFilledIn) {
-    Lat = 33.3f;
-    Lon = -111.9f;
+    Shown_location.Lat = 33.3f;
+    Shown_location.Lon = -111.9f;
     Location_fields typed;
     typed.zip = "85048";
     Location_fields shown = Take_location_settings(typed);
@@ -136,6 +136,6 @@ TEST_F(Location, TypedCoordinatesWinZeroCoordinatesAreFilledIn) {
     typed.lat = 40.0f;
     typed.lon = 0.0f;
     shown = Take_location_settings(typed);
-    EXPECT_FLOAT_EQ(Lat, 40.0f);
-    EXPECT_FLOAT_EQ(Lon, 0.0f);
+    EXPECT_FLOAT_EQ(Shown_location.Lat, 40.0f);
+    EXPECT_FLOAT_EQ(Shown_location.Lon, 0.0f);
 }

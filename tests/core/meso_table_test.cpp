@@ -144,17 +144,17 @@ TEST_F(MesoTable, TintsFollowReceivedValuesWhateverTheUnits) {
 
 std::vector<std::string> Ids() {
     std::vector<std::string> ids;
-    for (int i = 1; i <= No_rows; ++i) ids.push_back(MesoData[i].id.str());
+    for (int i = 1; i <= Conditions.No_rows; ++i) ids.push_back(Conditions.MesoData[i].id.str());
     return ids;
 }
 
 void Load(const std::vector<float>& miles) {
-    No_rows = 0;
+    Conditions.No_rows = 0;
     for (float m : miles) {
-        StationData& r = MesoData[++No_rows];
+        StationData& r = Conditions.MesoData[++Conditions.No_rows];
         r = Station(m);
         if (m < 0) Missing(r.distance_mi, r.distance);
-        r.id = "S" + std::to_string(No_rows);
+        r.id = "S" + std::to_string(Conditions.No_rows);
     }
 }
 
@@ -180,15 +180,15 @@ TEST_F(MesoTable, StationsOrderedNearestFirstAndUnknownDistancesLast) {
 
 TEST_F(MesoTable, OrderingMovesWholeRecordsAndLeavesRowsAboveTheCountAlone) {
     Load({9.0f, 4.0f, 1.0f});
-    MesoData[1].city = "Far";
-    MesoData[3].temp_f = 33.0f;
-    MesoData[4].id = "stale";
+    Conditions.MesoData[1].city = "Far";
+    Conditions.MesoData[3].temp_f = 33.0f;
+    Conditions.MesoData[4].id = "stale";
     Order_meso_data();
-    EXPECT_EQ(MesoData[1].id, "S3");
-    EXPECT_EQ(MesoData[1].temp_f, 33.0f);
-    EXPECT_EQ(MesoData[3].city, "Far");
-    EXPECT_EQ(MesoData[3].distance_mi, 9.0f);
-    EXPECT_EQ(MesoData[4].id, "stale");
+    EXPECT_EQ(Conditions.MesoData[1].id, "S3");
+    EXPECT_EQ(Conditions.MesoData[1].temp_f, 33.0f);
+    EXPECT_EQ(Conditions.MesoData[3].city, "Far");
+    EXPECT_EQ(Conditions.MesoData[3].distance_mi, 9.0f);
+    EXPECT_EQ(Conditions.MesoData[4].id, "stale");
 }
 
 TEST(StationLinks, HistoryAndStreetMapAddresses) {

@@ -31,16 +31,16 @@ std::string Random_bytes(std::size_t n, unsigned seed) {
 }
 
 TEST_F(Metar_test, GarbageWithoutHeaderKeepsTheRecords) {
-    City = "Phoenix";
-    Lat = 33.43f;
-    MesoData[1].id = "KPHX";
+    Shown_location.City = "Phoenix";
+    Shown_location.Lat = 33.43f;
+    Conditions.MesoData[1].id = "KPHX";
     // Ten megabytes of random bytes: no key can stand at a line start by chance
     // often enough to matter, and none of them is "RADREGION:".
     std::string garbage = Random_bytes(10 << 20, 7);
     EXPECT_EQ(Parse(garbage), 0);
-    EXPECT_EQ(City, "Phoenix");
-    EXPECT_FLOAT_EQ(Lat, 33.43f);
-    EXPECT_EQ(MesoData[1].id, "KPHX");
+    EXPECT_EQ(Shown_location.City, "Phoenix");
+    EXPECT_FLOAT_EQ(Shown_location.Lat, 33.43f);
+    EXPECT_EQ(Conditions.MesoData[1].id, "KPHX");
     EXPECT_FALSE(actions.Called("Update_meso_table"));
 }
 
@@ -56,9 +56,9 @@ TEST_F(Metar_test, GarbageInsideTheConditionsStaysInItsFields) {
         feed += '\n';
     }
     Parse(feed);
-    EXPECT_LE(No_rows, Max_rows);
-    for (int i = 1; i <= No_rows; ++i) EXPECT_TRUE(All_finite(MesoData[i])) << i;
-    EXPECT_TRUE(std::isfinite(Lat) && std::isfinite(Lon));
+    EXPECT_LE(Conditions.No_rows, Max_rows);
+    for (int i = 1; i <= Conditions.No_rows; ++i) EXPECT_TRUE(All_finite(Conditions.MesoData[i])) << i;
+    EXPECT_TRUE(std::isfinite(Shown_location.Lat) && std::isfinite(Shown_location.Lon));
 }
 
 struct Hostile_case {
@@ -70,8 +70,8 @@ class Hostile_lines : public Metar_test, public ::testing::WithParamInterface<Ho
 
 TEST_P(Hostile_lines, GiveFiniteReadings) {
     Parse_conditions("StationID:KAZ1\nLat:33\nLon:-112\n" + GetParam().body);
-    ASSERT_EQ(No_rows, 1);
-    EXPECT_TRUE(All_finite(MesoData[1]));
+    ASSERT_EQ(Conditions.No_rows, 1);
+    EXPECT_TRUE(All_finite(Conditions.MesoData[1]));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,8 +89,8 @@ TEST_F(Metar_test, ThousandStationBlocksFillTwoHundredRows) {
     for (int i = 1; i <= 1000; ++i)
         body += "StationID:P" + std::to_string(i) + "\nCity:Town\nTempF:" + std::to_string(i) + "\n";
     EXPECT_EQ(Parse_conditions(body), 1);
-    EXPECT_EQ(No_rows, Max_rows);
-    EXPECT_EQ(MesoData[Max_rows].id, "P200");
+    EXPECT_EQ(Conditions.No_rows, Max_rows);
+    EXPECT_EQ(Conditions.MesoData[Max_rows].id, "P200");
 }
 
 TEST_F(Metar_test, NulBytesEndLinesOnly) {
@@ -98,9 +98,9 @@ TEST_F(Metar_test, NulBytesEndLinesOnly) {
         "City:Phoenix\nRADREGION:sw\nMETAR:\nStationID:A\0B\nTempF:\0" "70\nHumidity:4\0" "5\n";
     const std::string feed(bytes, sizeof bytes - 1);
     EXPECT_EQ(Parse(feed), 1);
-    EXPECT_EQ(MesoData[1].id, "A");
-    EXPECT_FLOAT_EQ(MesoData[1].temp_f, 0.0f);
-    EXPECT_FLOAT_EQ(MesoData[1].humidity_pct, 4.0f);
+    EXPECT_EQ(Conditions.MesoData[1].id, "A");
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].temp_f, 0.0f);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].humidity_pct, 4.0f);
 }
 
 TEST_F(Metar_test, SameResultUnderACommaDecimalLocale) {
@@ -108,9 +108,9 @@ TEST_F(Metar_test, SameResultUnderACommaDecimalLocale) {
     Units.Conversions[Unit_barometer] = 0;
     Parse(Read_fixture("feeds/home_feed.txt"));
     std::setlocale(LC_ALL, "C");
-    EXPECT_FLOAT_EQ(Lat, 33.43f);
-    EXPECT_FLOAT_EQ(MesoData[1].baro_in, 30.02f);
-    EXPECT_EQ(ClimateData.month_precip, "0.52");
+    EXPECT_FLOAT_EQ(Shown_location.Lat, 33.43f);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].baro_in, 30.02f);
+    EXPECT_EQ(Conditions.ClimateData.month_precip, "0.52");
     EXPECT_EQ(actions.almanac.year_precip, "1.35");
 }
 
@@ -130,17 +130,17 @@ TEST_F(Metar_test, KeptFuzzInputsParse) {
         const int result = Process_metar_file(entry.path().c_str(), Test_now, actions);
         EXPECT_GE(result, -1) << name;
         EXPECT_LE(result, 1) << name;
-        ASSERT_GE(No_rows, 0) << name;
-        ASSERT_LE(No_rows, Max_rows) << name;
-        EXPECT_TRUE(std::isfinite(Lat) && std::isfinite(Lon)) << name;
+        ASSERT_GE(Conditions.No_rows, 0) << name;
+        ASSERT_LE(Conditions.No_rows, Max_rows) << name;
+        EXPECT_TRUE(std::isfinite(Shown_location.Lat) && std::isfinite(Shown_location.Lon)) << name;
         std::vector<std::string> ids;
-        for (int i = 1; i <= No_rows; ++i) {
-            EXPECT_TRUE(All_finite(MesoData[i])) << name << " row " << i;
-            ids.push_back(MesoData[i].id.str());
+        for (int i = 1; i <= Conditions.No_rows; ++i) {
+            EXPECT_TRUE(All_finite(Conditions.MesoData[i])) << name << " row " << i;
+            ids.push_back(Conditions.MesoData[i].id.str());
         }
         EXPECT_EQ(Process_metar_file(entry.path().c_str(), Test_now, actions), result) << name;
         std::vector<std::string> again;
-        for (int i = 1; i <= No_rows; ++i) again.push_back(MesoData[i].id.str());
+        for (int i = 1; i <= Conditions.No_rows; ++i) again.push_back(Conditions.MesoData[i].id.str());
         EXPECT_EQ(again, ids) << name;
     }
     EXPECT_GE(inputs, 5);

@@ -10,7 +10,7 @@ using ::testing::ElementsAre;
 namespace {
 
 TEST_F(Metar_test, EndStepsRunInOrder) {
-    Find_location_flag = 0;
+    Flags.Find_location_flag = 0;
     ASSERT_EQ(Parse(Read_fixture("feeds/home_feed.txt")), 1);
     std::vector<std::string> tail(actions.calls.end() - 5, actions.calls.end());
     EXPECT_THAT(tail, ElementsAre("Show_almanac", "Update_icons(5)", "Update_meso_table",
@@ -24,12 +24,12 @@ TEST_F(Metar_test, FirstIconAfterMetarIsTheCurrentCondition) {
     ASSERT_EQ(Parse(feed), 1);
     // Before "METAR:" (in the header and after it) no icon counts; an empty one
     // is no icon; the first after "METAR:" wins even inside the forecast...
-    EXPECT_EQ(Cicon, "fog");
-    EXPECT_EQ(Cconds, "Fog");
-    EXPECT_EQ(Ciconno, 6);
+    EXPECT_EQ(Conditions.Cicon, "fog");
+    EXPECT_EQ(Conditions.Cconds, "Fog");
+    EXPECT_EQ(Conditions.Ciconno, 6);
     // ...and only the next one is the forecast day's.
-    EXPECT_EQ(Ficon[1], "clear");
-    EXPECT_EQ(Fconds[1], "Clear");
+    EXPECT_EQ(Conditions.Ficon[1], "clear");
+    EXPECT_EQ(Conditions.Fconds[1], "Clear");
 }
 
 struct Icon_case {
@@ -44,9 +44,9 @@ class Condition_icons : public Metar_test, public ::testing::WithParamInterface<
 TEST_P(Condition_icons, NameConditionAndNumber) {
     const Icon_case& c = GetParam();
     Parse_conditions(std::string("Icon:") + c.icon + "\nFORECAST:\nDayFull:Mon\nIcon:" + c.icon + "\n");
-    EXPECT_EQ(Cconds, c.current);
-    EXPECT_EQ(Ciconno, c.number);
-    EXPECT_EQ(Fconds[1], c.forecast);
+    EXPECT_EQ(Conditions.Cconds, c.current);
+    EXPECT_EQ(Conditions.Ciconno, c.number);
+    EXPECT_EQ(Conditions.Fconds[1], c.forecast);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,18 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Icon_case{"nt_clear", "unknown", 19, "Unknown"}));
 
 TEST_F(Metar_test, EachParseEmptiesTheIcons) {
-    Cicon = "rain";
-    for (int d = 0; d <= 5; ++d) Ficon[d] = "snow";
-    Fday[3] = "Wednesday";
+    Conditions.Cicon = "rain";
+    for (int d = 0; d <= 5; ++d) Conditions.Ficon[d] = "snow";
+    Conditions.Fday[3] = "Wednesday";
     Parse_conditions("Icon:clear\nFORECAST:\nDayFull:Mon\nIcon:sunny\n");
-    EXPECT_EQ(Cicon, "clear");
-    EXPECT_EQ(Ficon[1], "sunny");
-    EXPECT_EQ(Ficon[2], "");
-    EXPECT_EQ(Ficon[5], "");
+    EXPECT_EQ(Conditions.Cicon, "clear");
+    EXPECT_EQ(Conditions.Ficon[1], "sunny");
+    EXPECT_EQ(Conditions.Ficon[2], "");
+    EXPECT_EQ(Conditions.Ficon[5], "");
     // Day 0 is no forecast day, and a day the shorter forecast does not reach
     // keeps its name.
-    EXPECT_EQ(Ficon[0], "snow");
-    EXPECT_EQ(Fday[3], "Wednesday");
+    EXPECT_EQ(Conditions.Ficon[0], "snow");
+    EXPECT_EQ(Conditions.Fday[3], "Wednesday");
 }
 
 TEST_F(Metar_test, ForecastHoldsFiveDays) {
@@ -86,23 +86,23 @@ TEST_F(Metar_test, ForecastHoldsFiveDays) {
     }
     Parse_conditions(feed + "DayFull:Day7\nHigh:99\n");
     // Before the first day: day 0, which nothing shows.
-    EXPECT_EQ(Fhi[0], "50");
-    EXPECT_EQ(Flo[0], "30");
-    EXPECT_EQ(Fday[5], "Day5");
-    EXPECT_EQ(Fhi[5], "50");
-    EXPECT_EQ(Flo[5], "-5");
-    EXPECT_EQ(Ficon[5], "rain");
+    EXPECT_EQ(Conditions.Fhi[0], "50");
+    EXPECT_EQ(Conditions.Flo[0], "30");
+    EXPECT_EQ(Conditions.Fday[5], "Day5");
+    EXPECT_EQ(Conditions.Fhi[5], "50");
+    EXPECT_EQ(Conditions.Flo[5], "-5");
+    EXPECT_EQ(Conditions.Ficon[5], "rain");
     EXPECT_TRUE(actions.Called("Update_icons(5)"));
 }
 
 TEST_F(Metar_test, ForecastTemperaturesInTheUsersUnit) {
     Units.Conversions[Unit_temperature] = 1;
     Parse_conditions("FORECAST:\nDayFull:Mon\nHigh:212\nLow:32\nDayFull:Tue\nHigh:-40\nLow:abc\n");
-    EXPECT_EQ(Fhi[1], "100");
-    EXPECT_EQ(Flo[1], "0");
-    EXPECT_EQ(Fhi[2], "-40");
+    EXPECT_EQ(Conditions.Fhi[1], "100");
+    EXPECT_EQ(Conditions.Flo[1], "0");
+    EXPECT_EQ(Conditions.Fhi[2], "-40");
     // "Low:" without a number is no forecast key.
-    EXPECT_EQ(Flo[2], "");
+    EXPECT_EQ(Conditions.Flo[2], "");
 }
 
 struct Precip_case {
@@ -116,12 +116,12 @@ class Precip_to_date : public Metar_test, public ::testing::WithParamInterface<P
 TEST_P(Precip_to_date, ConvertedOrDashes) {
     const Precip_case& c = GetParam();
     Units.Conversions[Unit_rain_rate] = c.rain_unit;
-    ClimateData.month_precip = "9.99";
-    ClimateData.year_precip = "9.99";
+    Conditions.ClimateData.month_precip = "9.99";
+    Conditions.ClimateData.year_precip = "9.99";
     Parse_conditions(std::string("MonthToDatePrecip:") + c.value + "\nYearToDatePrecip:" + c.value +
                      "\n");
-    EXPECT_EQ(ClimateData.month_precip, c.shown);
-    EXPECT_EQ(ClimateData.year_precip, c.shown);
+    EXPECT_EQ(Conditions.ClimateData.month_precip, c.shown);
+    EXPECT_EQ(Conditions.ClimateData.year_precip, c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Metar, Precip_to_date,
@@ -154,17 +154,17 @@ TEST_F(Metar_test, AlmanacReadouts) {
 TEST_F(Metar_test, AlmanacInCelsius) {
     Units.Conversions[Unit_temperature] = 1;
     Parse_conditions("AverageHigh:32\nRecordHigh:212\n");
-    EXPECT_FLOAT_EQ(ClimateData.average_high, 0.0f);
+    EXPECT_FLOAT_EQ(Conditions.ClimateData.average_high, 0.0f);
     EXPECT_EQ(actions.almanac.average_high, "0 \xb0" "C");
     EXPECT_EQ(actions.almanac.record_high, "100 \xb0" "C");
 }
 
 TEST_F(Metar_test, WithoutAverageHighEveryReadoutShowsDashes) {
-    ClimateData.average_high = 70.0f;
+    Conditions.ClimateData.average_high = 70.0f;
     // A value that is no number is no almanac line.
     Parse_conditions("AverageHigh:N/A\nRecordHigh:88\nRecordHighYear:1950\n");
-    EXPECT_FLOAT_EQ(ClimateData.average_high, 70.0f);
-    EXPECT_FLOAT_EQ(ClimateData.record_high, 88.0f);
+    EXPECT_FLOAT_EQ(Conditions.ClimateData.average_high, 70.0f);
+    EXPECT_FLOAT_EQ(Conditions.ClimateData.record_high, 88.0f);
     const Almanac_readouts& a = actions.almanac;
     for (const auto* t : {&a.average_high, &a.average_low, &a.record_high, &a.record_low})
         EXPECT_EQ(*t, "---");
@@ -174,41 +174,41 @@ TEST_F(Metar_test, WithoutAverageHighEveryReadoutShowsDashes) {
 
 TEST_F(Metar_test, RecordYearsReadAsWholeNumbers) {
     Parse_conditions("RecordHighYear:0x7b2\nRecordLowYear:99999999999\n");
-    EXPECT_EQ(ClimateData.record_high_year, 1970);
+    EXPECT_EQ(Conditions.ClimateData.record_high_year, 1970);
     // Too large for a year: not read.
-    EXPECT_EQ(ClimateData.record_low_year, 0);
+    EXPECT_EQ(Conditions.ClimateData.record_low_year, 0);
 }
 
 TEST_F(Metar_test, FavouriteStationBecomesTheLiveStation) {
-    Fav_callback_flag = 2;
+    Flags.Fav_callback_flag = 2;
     actions.fav_stations[2] = "KAZPHOEN12";
     ASSERT_EQ(Parse(Read_fixture("feeds/home_feed.txt")), 1);
-    EXPECT_EQ(Fav_callback_flag, 0);
+    EXPECT_EQ(Flags.Fav_callback_flag, 0);
     std::vector<std::string> tail(actions.calls.end() - 3, actions.calls.end());
     EXPECT_THAT(tail, ElementsAre("Fav_station(2)", "Select_station_list_item(1)", "Get_station_id"));
 }
 
 TEST_F(Metar_test, FavouriteStationIsMatchedByItsWholeId) {
-    Fav_callback_flag = 1;
+    Flags.Fav_callback_flag = 1;
     actions.fav_stations[1] = "KAZ10";
     // Neither an empty id nor a part of the favourite's id is its station.
     Parse_conditions("StationID:\nTempF:70\nStationID:KAZ1\nTempF:71\nStationID:KAZ10\nTempF:72\n");
-    EXPECT_EQ(Fav_callback_flag, 0);
+    EXPECT_EQ(Flags.Fav_callback_flag, 0);
     EXPECT_TRUE(actions.Called("Select_station_list_item(2)"));
 }
 
 TEST_F(Metar_test, FavouriteStationNotInTheFeedStaysPending) {
-    Fav_callback_flag = 1;
+    Flags.Fav_callback_flag = 1;
     actions.fav_stations[1] = "KDVT";
     Parse_conditions("StationID:KAZ1\nTempF:70\n");
-    EXPECT_EQ(Fav_callback_flag, 1);
+    EXPECT_EQ(Flags.Fav_callback_flag, 1);
     EXPECT_FALSE(actions.Called("Get_station_id"));
 }
 
 TEST_F(Metar_test, FavouriteWithoutStationEndsTheChoice) {
-    Fav_callback_flag = 3;  // an airport abroad: its address names no station
+    Flags.Fav_callback_flag = 3;  // an airport abroad: its address names no station
     Parse_conditions("StationID:KAZ1\nTempF:70\n");
-    EXPECT_EQ(Fav_callback_flag, 0);
+    EXPECT_EQ(Flags.Fav_callback_flag, 0);
     EXPECT_FALSE(actions.Called("Get_station_id"));
 }
 

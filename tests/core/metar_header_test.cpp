@@ -19,13 +19,13 @@ class Header_values : public Metar_test, public ::testing::WithParamInterface<He
 // blanks, the others as their first word; a key without a value changes nothing.
 TEST_P(Header_values, ReadAsTheKeyWants) {
     const Header_value_case& c = GetParam();
-    City = "Before";
-    State = "XX";
-    TZName = "Zone/Before";
+    Shown_location.City = "Before";
+    Shown_location.State = "XX";
+    Shown_location.TZName = "Zone/Before";
     Parse(std::string(c.line) + "\nRADREGION:sw\n");
-    EXPECT_EQ(City, c.city);
-    EXPECT_EQ(State, c.state);
-    EXPECT_EQ(TZName, c.tzname);
+    EXPECT_EQ(Shown_location.City, c.city);
+    EXPECT_EQ(Shown_location.State, c.state);
+    EXPECT_EQ(Shown_location.TZName, c.tzname);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,25 +51,25 @@ TEST_F(Metar_test, HeaderKeysAreIgnoredAfterRadregion) {
         "City:Phoenix\nState:AZ\nRADREGION:sw\nState:NM\nNEXRAD:ABX\nLat:10\nLon:10\n"
         "METAR:\nStationID:KAZTEST1\nCity:Glendale\nTZName:Other\n";
     ASSERT_EQ(Parse(feed), 1);
-    EXPECT_EQ(City, "Phoenix");
-    EXPECT_EQ(State, "AZ");
-    EXPECT_EQ(Nexrad, "");
-    EXPECT_FLOAT_EQ(Lat, 0.0f);
+    EXPECT_EQ(Shown_location.City, "Phoenix");
+    EXPECT_EQ(Shown_location.State, "AZ");
+    EXPECT_EQ(Shown_location.Nexrad, "");
+    EXPECT_FLOAT_EQ(Shown_location.Lat, 0.0f);
     // The "City:" after the row start is the station's own.
-    ASSERT_EQ(No_rows, 1);
-    EXPECT_EQ(MesoData[1].city, "Glendale");
+    ASSERT_EQ(Conditions.No_rows, 1);
+    EXPECT_EQ(Conditions.MesoData[1].city, "Glendale");
     EXPECT_FALSE(actions.Called("Show_settings_city(Glendale)"));
 }
 
 TEST_F(Metar_test, EmptyRegionStillEndsTheHeader) {
-    Radregion = "sw";
+    Shown_location.Radregion = "sw";
     EXPECT_EQ(Parse("City:Phoenix\nRADREGION:\r\nMETAR:\nIcon:clear\n"), 1);
-    EXPECT_EQ(Radregion, "");
-    EXPECT_EQ(Cicon, "clear");
+    EXPECT_EQ(Shown_location.Radregion, "");
+    EXPECT_EQ(Conditions.Cicon, "clear");
 }
 
 TEST_F(Metar_test, LookupAlsoEndsAtAnEmptyRegion) {
-    Find_location_flag = 1;
+    Flags.Find_location_flag = 1;
     EXPECT_EQ(Parse("City:Phoenix\nRADREGION:\nMETAR:\n"), 0);
     EXPECT_TRUE(actions.Called("Get_metar_string"));
 }
@@ -87,13 +87,13 @@ class Header_coordinates : public Metar_test,
 
 TEST_P(Header_coordinates, FollowLockAndHome) {
     const Coordinate_case& c = GetParam();
-    Lock_lon_lat = c.lock;
-    Home_flag = c.home;
-    Lat = c.lat_before;
-    Lon = c.lon_before;
+    Shown_location.Lock_lon_lat = c.lock;
+    Shown_location.Home_flag = c.home;
+    Shown_location.Lat = c.lat_before;
+    Shown_location.Lon = c.lon_before;
     Parse("City:Phoenix\nLon:-112.01\nLat:0\nRADREGION:sw\n");
-    EXPECT_FLOAT_EQ(Lat, c.lat_after);
-    EXPECT_FLOAT_EQ(Lon, c.lon_after);
+    EXPECT_FLOAT_EQ(Shown_location.Lat, c.lat_after);
+    EXPECT_FLOAT_EQ(Shown_location.Lon, c.lon_after);
     EXPECT_EQ(actions.Called("Show_settings_lon"), c.fields_shown);
     EXPECT_EQ(actions.Called("Show_settings_lat"), c.fields_shown);
 }
@@ -114,16 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Metar_test, CoordinateAnywhereInTheLineReadFromItsFifthByte) {
     Parse("xLon:5\nLat: 33.5\nRADREGION:sw\n");
     // "xLon:5" is read from "n:5": no number, so 0.
-    EXPECT_FLOAT_EQ(Lon, 0.0f);
-    EXPECT_FLOAT_EQ(Lat, 33.5f);
+    EXPECT_FLOAT_EQ(Shown_location.Lon, 0.0f);
+    EXPECT_FLOAT_EQ(Shown_location.Lat, 33.5f);
 }
 
 TEST_F(Metar_test, CoordinateThatIsNotFiniteIsIgnored) {
-    Lat = 33.0f;
-    Lon = -112.0f;
+    Shown_location.Lat = 33.0f;
+    Shown_location.Lon = -112.0f;
     Parse("Lat:nan\nLon:1e999\nRADREGION:sw\n");
-    EXPECT_FLOAT_EQ(Lat, 33.0f);
-    EXPECT_FLOAT_EQ(Lon, -112.0f);
+    EXPECT_FLOAT_EQ(Shown_location.Lat, 33.0f);
+    EXPECT_FLOAT_EQ(Shown_location.Lon, -112.0f);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class Error_pages : public Metar_test, public ::testing::WithParamInterface<Erro
 
 TEST_P(Error_pages, ShowThePopUpAndGoHome) {
     const Error_page_case& c = GetParam();
-    Find_location_flag = c.looking_up;
-    City = "Tempe";
+    Flags.Find_location_flag = c.looking_up;
+    Shown_location.City = "Tempe";
     int result = Parse(std::string("City:Mesa\n") + c.line + "\nRADREGION:sw\nMETAR:\n");
     if (!c.title) {
         EXPECT_EQ(result, 1);
@@ -33,12 +33,12 @@ TEST_P(Error_pages, ShowThePopUpAndGoHome) {
     EXPECT_EQ(popups.shown[0].kind, "message");
     EXPECT_EQ(popups.shown[0].title, c.title);
     EXPECT_EQ(popups.shown[0].text, c.text);
-    EXPECT_EQ(Find_location_flag, 0);
+    EXPECT_EQ(Flags.Find_location_flag, 0);
     // The parse ends at the page: nothing after it is read or refreshed.
     EXPECT_EQ(actions.calls.back(), "Go_home_function");
     EXPECT_FALSE(actions.Called("Show_almanac"));
     EXPECT_FALSE(actions.Called("Update_meso_table"));
-    EXPECT_EQ(Radregion, "");
+    EXPECT_EQ(Shown_location.Radregion, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,31 +67,31 @@ TEST_F(Metar_test, ServerErrorPageFromAFile) {
 }
 
 TEST_F(Metar_test, SearchListGoesToTheListWindow) {
-    Search_location_flag = 1;
-    Find_location_flag = 1;
+    Flags.Search_location_flag = 1;
+    Flags.Find_location_flag = 1;
     EXPECT_EQ(Parse(Read_fixture("feeds/search_list.txt")), 0);
     EXPECT_THAT(actions.calls, ElementsAre("Generate_list_data"));
     EXPECT_TRUE(popups.shown.empty());
     // The list window and the next download still need both.
-    EXPECT_EQ(Search_location_flag, 1);
-    EXPECT_EQ(Find_location_flag, 1);
+    EXPECT_EQ(Flags.Search_location_flag, 1);
+    EXPECT_EQ(Flags.Find_location_flag, 1);
 }
 
 TEST_F(Metar_test, LookupTakesThePlaceAndFetchesAgain) {
-    Find_location_flag = 1;
-    Search_location_flag = 1;
-    City = "Tempe";
+    Flags.Find_location_flag = 1;
+    Flags.Search_location_flag = 1;
+    Shown_location.City = "Tempe";
     const std::string feed =
         "City:San_Luis_Obispo\nState:CA\nLon:-120.66\nLat:35.28\nRADREGION:ws\n"
         "METAR:\nStation:KSBP\nTempF:60\n";
     EXPECT_EQ(Parse(feed), 0);
-    EXPECT_EQ(City, "San Luis Obispo");
-    EXPECT_EQ(State, "CA");
-    EXPECT_FLOAT_EQ(Lat, 35.28f);
-    EXPECT_EQ(Radregion, "ws");
-    EXPECT_EQ(Find_location_flag, 0);
-    EXPECT_EQ(Search_location_flag, 1);
-    EXPECT_EQ(No_rows, 0);
+    EXPECT_EQ(Shown_location.City, "San Luis Obispo");
+    EXPECT_EQ(Shown_location.State, "CA");
+    EXPECT_FLOAT_EQ(Shown_location.Lat, 35.28f);
+    EXPECT_EQ(Shown_location.Radregion, "ws");
+    EXPECT_EQ(Flags.Find_location_flag, 0);
+    EXPECT_EQ(Flags.Search_location_flag, 1);
+    EXPECT_EQ(Conditions.No_rows, 0);
     EXPECT_THAT(actions.calls,
                 ElementsAre("Show_settings_city(San Luis Obispo)", "Show_settings_state(CA)",
                             "Show_settings_lon(-120.660004)", "Show_settings_lat(35.279999)",
@@ -106,29 +106,29 @@ TEST_F(Metar_test, WithoutLookupTheHeaderOnlyFillsTheLocation) {
 }
 
 TEST_F(Metar_test, FeedWithoutConditionsRefreshesNothingAndEndsTheSearch) {
-    Search_location_flag = 1;
-    Find_location_flag = 1;
-    MesoData[1].id = "KPHX";
-    No_rows = 1;
+    Flags.Search_location_flag = 1;
+    Flags.Find_location_flag = 1;
+    Conditions.MesoData[1].id = "KPHX";
+    Conditions.No_rows = 1;
     // Truncated before "METAR:" (and before "RADREGION:", so no lookup).
     EXPECT_EQ(Parse("City:Mesa\nState:AZ\nLon:-11"), 0);
-    EXPECT_EQ(Search_location_flag, 0);
-    EXPECT_EQ(Find_location_flag, 1);
-    EXPECT_EQ(No_rows, 0);
-    EXPECT_EQ(MesoData[1].id, "KPHX");
+    EXPECT_EQ(Flags.Search_location_flag, 0);
+    EXPECT_EQ(Flags.Find_location_flag, 1);
+    EXPECT_EQ(Conditions.No_rows, 0);
+    EXPECT_EQ(Conditions.MesoData[1].id, "KPHX");
     EXPECT_THAT(actions.calls, ElementsAre("Show_settings_city(Mesa)", "Show_settings_state(AZ)",
                                            "Show_settings_lon(-11.000000)", "Show_almanac"));
 }
 
 TEST_F(Metar_test, MissingFileChangesNothing) {
-    No_rows = 3;
-    Cicon = "rain";
-    Ficon[2] = "snow";
+    Conditions.No_rows = 3;
+    Conditions.Cicon = "rain";
+    Conditions.Ficon[2] = "snow";
     const std::string path = Fixture_path("feeds/no_such_file.txt");
     EXPECT_EQ(Process_metar_file(path.c_str(), Test_now, actions), 0);
-    EXPECT_EQ(No_rows, 3);
-    EXPECT_EQ(Cicon, "rain");
-    EXPECT_EQ(Ficon[2], "snow");
+    EXPECT_EQ(Conditions.No_rows, 3);
+    EXPECT_EQ(Conditions.Cicon, "rain");
+    EXPECT_EQ(Conditions.Ficon[2], "snow");
     EXPECT_TRUE(actions.calls.empty());
 }
 

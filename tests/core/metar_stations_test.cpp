@@ -20,26 +20,26 @@ bool Missing(float received, float shown) {
 TEST_F(Metar_test, AnotherParseOfTheSameFeedGivesTheSameTable) {
     const std::string feed = Read_fixture("feeds/home_feed.txt");
     Parse(feed);
-    StationData first[3] = {MesoData[0], MesoData[1], MesoData[2]};
+    StationData first[3] = {Conditions.MesoData[0], Conditions.MesoData[1], Conditions.MesoData[2]};
     // A different feed fills the rows with other stations in between.
     Parse_conditions("City:Nowhere\nStation:KAAA\nTempF:1\nStation:KBBB\nTempF:2\nStation:KCCC\n");
     Parse(feed);
-    ASSERT_EQ(No_rows, 2);
+    ASSERT_EQ(Conditions.No_rows, 2);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(MesoData[i].id, first[i].id.view()) << i;
-        EXPECT_EQ(MesoData[i].city, first[i].city.view()) << i;
-        EXPECT_EQ(MesoData[i].temp_f, first[i].temp_f) << i;
-        EXPECT_EQ(MesoData[i].gust, first[i].gust) << i;
+        EXPECT_EQ(Conditions.MesoData[i].id, first[i].id.view()) << i;
+        EXPECT_EQ(Conditions.MesoData[i].city, first[i].city.view()) << i;
+        EXPECT_EQ(Conditions.MesoData[i].temp_f, first[i].temp_f) << i;
+        EXPECT_EQ(Conditions.MesoData[i].gust, first[i].gust) << i;
     }
 }
 
 TEST_F(Metar_test, BlockWithoutAKeyShowsThatReadingAsMissing) {
     Parse(Read_fixture("feeds/home_feed.txt"));
-    ASSERT_EQ(MesoData[2].neighborhood, "Arcadia Lite");
+    ASSERT_EQ(Conditions.MesoData[2].neighborhood, "Arcadia Lite");
     Parse_conditions("Station:KDVT\nTempF:50\nStationID:KAZNEW1\nHumidity:40\n");
-    ASSERT_EQ(No_rows, 2);
-    const StationData& a = MesoData[1];
-    const StationData& p = MesoData[2];
+    ASSERT_EQ(Conditions.No_rows, 2);
+    const StationData& a = Conditions.MesoData[1];
+    const StationData& p = Conditions.MesoData[2];
     EXPECT_FLOAT_EQ(a.temp_f, 50.0f);
     EXPECT_FLOAT_EQ(a.rain_rate_in, 0.0f);
     EXPECT_FLOAT_EQ(p.humidity_pct, 40.0f);
@@ -73,13 +73,13 @@ class Row_starts : public Metar_test, public ::testing::WithParamInterface<Row_s
 
 TEST_P(Row_starts, OpenRowsAsTheBlocksSay) {
     const Row_start_case& c = GetParam();
-    MesoData[1].id = "OLD1";
-    MesoData[2].id = "OLD2";
+    Conditions.MesoData[1].id = "OLD1";
+    Conditions.MesoData[2].id = "OLD2";
     Parse_conditions(c.body);
-    EXPECT_EQ(No_rows, c.rows);
-    EXPECT_EQ(MesoData[1].id, c.id1);
-    EXPECT_EQ(MesoData[2].id, c.id2);
-    EXPECT_EQ(MesoData[0].id, "");
+    EXPECT_EQ(Conditions.No_rows, c.rows);
+    EXPECT_EQ(Conditions.MesoData[1].id, c.id1);
+    EXPECT_EQ(Conditions.MesoData[2].id, c.id2);
+    EXPECT_EQ(Conditions.MesoData[0].id, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,17 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Metar_test, AirportRowStartsOnlyAfterMetar) {
     Parse("City:Phoenix\nRADREGION:sw\nStation:KPHX\nStationID:KAZ1\nMETAR:\nStation:KDVT\n");
-    ASSERT_EQ(No_rows, 2);
-    EXPECT_EQ(MesoData[1].id, "KAZ1");
-    EXPECT_EQ(MesoData[2].id, "KDVT");
+    ASSERT_EQ(Conditions.No_rows, 2);
+    EXPECT_EQ(Conditions.MesoData[1].id, "KAZ1");
+    EXPECT_EQ(Conditions.MesoData[2].id, "KDVT");
 }
 
 TEST_F(Metar_test, KeysBeforeTheFirstBlockChangeNoRow) {
     Parse_conditions("TZOFFSET:-7\nTempF:80\nCity:Somewhere\nStationID:KAZ1\n");
-    EXPECT_EQ(MesoData[0].temp_f, 0.0f);
-    EXPECT_EQ(MesoData[0].tz_hours, 0.0f);
-    EXPECT_EQ(MesoData[1].tz_hours, Missing_value);
-    EXPECT_EQ(MesoData[1].temp_f, Missing_value);
+    EXPECT_EQ(Conditions.MesoData[0].temp_f, 0.0f);
+    EXPECT_EQ(Conditions.MesoData[0].tz_hours, 0.0f);
+    EXPECT_EQ(Conditions.MesoData[1].tz_hours, Missing_value);
+    EXPECT_EQ(Conditions.MesoData[1].temp_f, Missing_value);
 }
 
 TEST_F(Metar_test, TwoHundredRowsAtMost) {
@@ -123,19 +123,19 @@ TEST_F(Metar_test, TwoHundredRowsAtMost) {
         body += (i % 2 ? "Station:K" : "StationID:P") + n + "\nTempF:" + n + "\nCity:Town" + n + "\n";
     }
     Parse_conditions(body);
-    EXPECT_EQ(No_rows, 200);
-    EXPECT_EQ(MesoData[200].id, "P200");
-    EXPECT_FLOAT_EQ(MesoData[200].temp_f, 200.0f);
-    EXPECT_EQ(MesoData[200].city, "Town200");
+    EXPECT_EQ(Conditions.No_rows, 200);
+    EXPECT_EQ(Conditions.MesoData[200].id, "P200");
+    EXPECT_FLOAT_EQ(Conditions.MesoData[200].temp_f, 200.0f);
+    EXPECT_EQ(Conditions.MesoData[200].city, "Town200");
 }
 
 TEST_F(Metar_test, DroppedBlockAtTheLimitStillGivesWayToTheNext) {
     std::string body;
     for (int i = 1; i <= 199; ++i) body += "Station:K" + std::to_string(i) + "\n";
     Parse_conditions(body + "StationID:\nCity:X\nStationID:LAST\nTempF:5\nStationID:OVER\nTempF:6\n");
-    EXPECT_EQ(No_rows, 200);
-    EXPECT_EQ(MesoData[200].id, "LAST");
-    EXPECT_FLOAT_EQ(MesoData[200].temp_f, 5.0f);
+    EXPECT_EQ(Conditions.No_rows, 200);
+    EXPECT_EQ(Conditions.MesoData[200].id, "LAST");
+    EXPECT_FLOAT_EQ(Conditions.MesoData[200].temp_f, 5.0f);
 }
 
 struct Reading_case {
@@ -151,7 +151,7 @@ TEST_P(Station_readings, NumberOrNotAvailable) {
     const std::string v = c.value;
     Parse_conditions("StationID:KAZ1\nTempF:" + v + "\nDewpointF:" + v + "\nHumidity:" + v +
                      "\nWindMPH:" + v + "\nWindGustMPH:" + v + "\nPrecipRate:" + v + "\n");
-    const StationData& r = MesoData[1];
+    const StationData& r = Conditions.MesoData[1];
     const std::pair<float, float> readings[] = {{r.temp_f, r.temp},         {r.dewpoint_f, r.dewpoint},
                                                 {r.humidity_pct, r.humidity}, {r.wind_mph, r.wind},
                                                 {r.gust_mph, r.gust},         {r.rain_rate_in, r.rain_rate}};
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Metar_test, DewPointWithCapitalPIsNoKey) {
     Parse_conditions("StationID:KAZ1\nDewPointF:40\n");
-    EXPECT_TRUE(Missing(MesoData[1].dewpoint_f, MesoData[1].dewpoint));
+    EXPECT_TRUE(Missing(Conditions.MesoData[1].dewpoint_f, Conditions.MesoData[1].dewpoint));
 }
 
 struct Unit_case {
@@ -196,10 +196,10 @@ class Station_units : public Metar_test, public ::testing::WithParamInterface<Un
 TEST_P(Station_units, ShownInTheUsersUnit) {
     const Unit_case& c = GetParam();
     Units.Conversions[c.unit_type] = c.choice;
-    Lat = 33.0f;
-    Lon = -112.0f;
+    Shown_location.Lat = 33.0f;
+    Shown_location.Lon = -112.0f;
     Parse_conditions(std::string("StationID:KAZ1\n") + c.body);
-    EXPECT_EQ(Format_value(c.param_row, MesoData[1].*c.shown), c.text);
+    EXPECT_EQ(Format_value(c.param_row, Conditions.MesoData[1].*c.shown), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,50 +222,50 @@ INSTANTIATE_TEST_SUITE_P(
                   Param_distance}));
 
 TEST_F(Metar_test, DistanceDoesNotDependOnTheOrderOfLatAndLon) {
-    Lat = 33.43f;
-    Lon = -112.01f;
+    Shown_location.Lat = 33.43f;
+    Shown_location.Lon = -112.01f;
     Parse_conditions(
         "StationID:A\nLat:33.60\nLon:-111.90\n"
         "StationID:B\nLon:-111.90\nLat:33.60\n"
         "StationID:C\nLon:-111.90\n"
         "StationID:D\nLat:33.60\nLon:-111.90\nLat:33.43\n");
-    EXPECT_GT(MesoData[1].distance_mi, 13.0f);
-    EXPECT_EQ(MesoData[2].distance_mi, MesoData[1].distance_mi);
-    EXPECT_EQ(MesoData[2].distance, MesoData[1].distance);
+    EXPECT_GT(Conditions.MesoData[1].distance_mi, 13.0f);
+    EXPECT_EQ(Conditions.MesoData[2].distance_mi, Conditions.MesoData[1].distance_mi);
+    EXPECT_EQ(Conditions.MesoData[2].distance, Conditions.MesoData[1].distance);
     // Without its own latitude a block has no distance.
-    EXPECT_TRUE(Missing(MesoData[3].distance_mi, MesoData[3].distance));
+    EXPECT_TRUE(Missing(Conditions.MesoData[3].distance_mi, Conditions.MesoData[3].distance));
     // The last coordinate read counts.
-    EXPECT_NEAR(MesoData[4].distance_mi, 6.34f, 0.05f);
+    EXPECT_NEAR(Conditions.MesoData[4].distance_mi, 6.34f, 0.05f);
 }
 
 // The parse keeps the feed's row order and stores the distance order; the
 // rows take that order once, and a second ordering changes nothing.
 TEST_F(Metar_test, ParseStoresTheDistanceOrderTheRowsTakeOnce) {
-    Lat = 33.0f;
-    Lon = -112.0f;
+    Shown_location.Lat = 33.0f;
+    Shown_location.Lon = -112.0f;
     Parse_conditions(
         "StationID:FAR\nLat:33.5\nLon:-112\n"
         "StationID:NOWHERE\n"
         "StationID:NEAR\nLat:33.1\nLon:-112\n"
         "StationID:MID\nLat:33.2\nLon:-112\n");
-    ASSERT_EQ(No_rows, 4);
-    EXPECT_EQ(MesoData[1].id, "FAR");
+    ASSERT_EQ(Conditions.No_rows, 4);
+    EXPECT_EQ(Conditions.MesoData[1].id, "FAR");
     EXPECT_EQ(Conditions.Distance_order_rows, 4);
     for (int pass = 1; pass <= 2; ++pass) {
         Put_in_distance_order(Conditions);
         const char* ids[] = {"NEAR", "MID", "FAR", "NOWHERE"};
-        for (int row = 1; row <= 4; ++row) EXPECT_EQ(MesoData[row].id, ids[row - 1]) << pass;
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(Conditions.MesoData[row].id, ids[row - 1]) << pass;
     }
 }
 
 // A parse into records of its own reads the header's coordinates and the
 // lock from the location it is given and leaves the shown records alone.
 TEST_F(Metar_test, ParseIntoGivenRecordsTouchesNoOther) {
-    City = "Shown";
-    Lat = 10.0f;
-    Lon = 10.0f;
-    No_rows = 1;
-    MesoData[1].id = "KSHOWN";
+    Shown_location.City = "Shown";
+    Shown_location.Lat = 10.0f;
+    Shown_location.Lon = 10.0f;
+    Conditions.No_rows = 1;
+    Conditions.MesoData[1].id = "KSHOWN";
     Location_record place;
     place.Lat = 33.0f;
     place.Lon = -112.0f;
@@ -280,18 +280,18 @@ TEST_F(Metar_test, ParseIntoGivenRecordsTouchesNoOther) {
     EXPECT_NEAR(conditions.MesoData[1].distance_mi, 0.3455f, 0.001f);
     EXPECT_EQ(conditions.Timestr, conditions.MesoData[1].time_text);
     EXPECT_FALSE(conditions.Timestr.empty());
-    EXPECT_EQ(City, "Shown");
-    EXPECT_EQ(Lat, 10.0f);
-    EXPECT_EQ(No_rows, 1);
-    EXPECT_EQ(MesoData[1].id, "KSHOWN");
-    EXPECT_TRUE(Timestr.empty());
+    EXPECT_EQ(Shown_location.City, "Shown");
+    EXPECT_EQ(Shown_location.Lat, 10.0f);
+    EXPECT_EQ(Conditions.No_rows, 1);
+    EXPECT_EQ(Conditions.MesoData[1].id, "KSHOWN");
+    EXPECT_TRUE(Conditions.Timestr.empty());
 }
 
 TEST_F(Metar_test, SubMileDistanceIsNotZero) {
-    Lat = 33.0f;
-    Lon = -112.0f;
+    Shown_location.Lat = 33.0f;
+    Shown_location.Lon = -112.0f;
     Parse_conditions("StationID:A\nLat:33.005\nLon:-112\n");
-    EXPECT_NEAR(MesoData[1].distance_mi, 0.3455f, 0.001f);
+    EXPECT_NEAR(Conditions.MesoData[1].distance_mi, 0.3455f, 0.001f);
 }
 
 struct Gust_case {
@@ -304,11 +304,11 @@ class Gust_below_wind : public Metar_test, public ::testing::WithParamInterface<
 TEST_P(Gust_below_wind, RaisedToTheWindInEitherOrder) {
     const Gust_case& c = GetParam();
     // The row held a strong wind before: it must play no part.
-    MesoData[1].wind = MesoData[1].wind_mph = 50.0f;
+    Conditions.MesoData[1].wind = Conditions.MesoData[1].wind_mph = 50.0f;
     Parse_conditions(std::string("StationID:A\n") + c.lines);
-    EXPECT_FLOAT_EQ(MesoData[1].wind, c.wind);
-    EXPECT_FLOAT_EQ(MesoData[1].gust, c.gust);
-    EXPECT_FLOAT_EQ(MesoData[1].gust_mph, c.gust_mph);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].wind, c.wind);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].gust, c.gust);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].gust_mph, c.gust_mph);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -323,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Metar_test, GustRaisedInTheUsersUnit) {
     Units.Conversions[Unit_wind_speed] = 2;
     Parse_conditions("StationID:A\nWindGustMPH:5\nWindMPH:10\n");
-    EXPECT_FLOAT_EQ(MesoData[1].gust, MesoData[1].wind);
-    EXPECT_NEAR(MesoData[1].gust, 16.09f, 0.01f);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].gust, Conditions.MesoData[1].wind);
+    EXPECT_NEAR(Conditions.MesoData[1].gust, 16.09f, 0.01f);
 }
 
 struct Pressure_case {
@@ -337,8 +337,8 @@ class Pressure_range : public Metar_test, public ::testing::WithParamInterface<P
 TEST_P(Pressure_range, OnlyBetween26And34Inches) {
     const Pressure_case& c = GetParam();
     Parse_conditions(std::string("StationID:A\nPressureIn:") + c.value + "\n");
-    EXPECT_FLOAT_EQ(MesoData[1].baro_in, c.baro_in);
-    EXPECT_FLOAT_EQ(MesoData[1].baro, c.baro_in);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].baro_in, c.baro_in);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].baro, c.baro_in);
 }
 
 INSTANTIATE_TEST_SUITE_P(Metar, Pressure_range,
@@ -362,8 +362,8 @@ class Wind_directions : public Metar_test, public ::testing::WithParamInterface<
 TEST_P(Wind_directions, NamesGiveEighthsOfACircle) {
     const Wind_dir_case& c = GetParam();
     Parse_conditions(std::string("StationID:A\nWindDir:") + c.name + "  \r\n");
-    EXPECT_EQ(MesoData[1].wind_dir_name, c.name);
-    EXPECT_FLOAT_EQ(MesoData[1].wind_dir, c.eighths);
+    EXPECT_EQ(Conditions.MesoData[1].wind_dir_name, c.name);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].wind_dir, c.eighths);
 }
 
 INSTANTIATE_TEST_SUITE_P(Metar, Wind_directions,
@@ -397,11 +397,11 @@ TEST_F(Metar_test, EveryCompassPointInTheHomeAndFavouriteFeeds) {
     std::string blocks;
     for (const Case& c : cases) blocks += std::string("StationID:A\nWindDir:") + c.home + "\n";
     Parse_conditions(blocks);
-    ASSERT_EQ(No_rows, static_cast<int>(std::size(cases)));
+    ASSERT_EQ(Conditions.No_rows, static_cast<int>(std::size(cases)));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        EXPECT_EQ(MesoData[i + 1].wind_dir_name, c.home);
-        EXPECT_EQ(MesoData[i + 1].wind_dir, c.eighths) << "home feed: " << c.home;
+        EXPECT_EQ(Conditions.MesoData[i + 1].wind_dir_name, c.home);
+        EXPECT_EQ(Conditions.MesoData[i + 1].wind_dir, c.eighths) << "home feed: " << c.home;
 
         StationData favourite;
         favourite.wind_dir = Missing_value;
@@ -422,7 +422,7 @@ class Tz_offsets : public Metar_test, public ::testing::WithParamInterface<Tz_ca
 
 TEST_P(Tz_offsets, HoursToUtc) {
     Parse_conditions(std::string("StationID:A\n") + GetParam().line + "\n");
-    EXPECT_FLOAT_EQ(MesoData[1].tz_hours, GetParam().tz_hours);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].tz_hours, GetParam().tz_hours);
 }
 
 INSTANTIATE_TEST_SUITE_P(Metar, Tz_offsets,
@@ -436,18 +436,18 @@ TEST_F(Metar_test, EarlierKeyTakesTheLine) {
     Parse_conditions("StationID:A\nNeighborhood:Old City: Downtown\nURLText:Time: now\n");
     // "City:" comes before "Neighborhood:", "Time:" before "URLText:"; the
     // value starts as far into the line as the key that took it is long.
-    EXPECT_EQ(MesoData[1].city, "borhood:Old City: Downtown");
-    EXPECT_EQ(MesoData[1].neighborhood, "");
-    EXPECT_EQ(MesoData[1].url_text, "");
-    EXPECT_EQ(MesoData[1].age_hours, Missing_value);
+    EXPECT_EQ(Conditions.MesoData[1].city, "borhood:Old City: Downtown");
+    EXPECT_EQ(Conditions.MesoData[1].neighborhood, "");
+    EXPECT_EQ(Conditions.MesoData[1].url_text, "");
+    EXPECT_EQ(Conditions.MesoData[1].age_hours, Missing_value);
 }
 
 TEST_F(Metar_test, LongLineIsReadInPieces) {
     // 199 bytes make a line; the rest of the physical line is a line of its own.
     std::string neighbourhood = "Neighborhood:" + std::string(186, 'n');
     Parse_conditions("StationID:A\n" + neighbourhood + "TempF:71\n");
-    EXPECT_EQ(MesoData[1].neighborhood.size(), 186u);
-    EXPECT_FLOAT_EQ(MesoData[1].temp_f, 71.0f);
+    EXPECT_EQ(Conditions.MesoData[1].neighborhood.size(), 186u);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].temp_f, 71.0f);
 }
 
 }  // namespace

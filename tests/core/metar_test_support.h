@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the home feed parser tests: a recording set of feed actions and a
+// Shared by the home feed parser tests: a recording set of the steps that
+// follow a feed (each parse here is followed as the program follows it) and a
 // test base that starts every test from fresh records, US units, the 12-hour
 // clock and UTC as the local time zone.
 #include <gtest/gtest.h>
@@ -12,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "app/home_feed_steps.h"
 #include "calc/units.h"
-#include "feed/feed_actions.h"
 #include "feed/metar_parser.h"
 #include "feed/records.h"
 #include "support/recording_popups.h"
 
-class Recording_feed_actions final : public Feed_actions {
+class Recording_steps final : public Home_feed_steps {
 public:
     std::vector<std::string> calls;  // every call in order, with its argument
     Almanac_readouts almanac;
@@ -115,7 +116,7 @@ protected:
         return Parse(Conditions_start + body, now);
     }
 
-    Recording_feed_actions actions;
+    Recording_steps actions;
     Recording_popups popups;
 
 private:

@@ -24,10 +24,10 @@ TEST_P(Shown_time, ByDateAndTimeFormatInLocalTime) {
     Units.Time_format = c.time_format;
     Set_time_zone(c.tz);
     Parse_conditions("StationID:A\nTime:1700000000\n");
-    EXPECT_EQ(MesoData[1].date_text, c.date_text);
-    EXPECT_EQ(MesoData[1].time_text, c.time_text);
-    EXPECT_EQ(Datestr, c.date_text);
-    EXPECT_EQ(Timestr, c.time_text);
+    EXPECT_EQ(Conditions.MesoData[1].date_text, c.date_text);
+    EXPECT_EQ(Conditions.MesoData[1].time_text, c.time_text);
+    EXPECT_EQ(Conditions.Datestr, c.date_text);
+    EXPECT_EQ(Conditions.Timestr, c.time_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +47,7 @@ class Observation_age : public Metar_test, public ::testing::WithParamInterface<
 
 TEST_P(Observation_age, HoursBeforeTheParse) {
     Parse_conditions(std::string("StationID:A\n") + GetParam().line + "\n", Test_now);
-    EXPECT_FLOAT_EQ(MesoData[1].age_hours, GetParam().age_hours);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].age_hours, GetParam().age_hours);
 }
 
 INSTANTIATE_TEST_SUITE_P(Metar, Observation_age,
@@ -60,15 +60,15 @@ INSTANTIATE_TEST_SUITE_P(Metar, Observation_age,
 
 TEST_F(Metar_test, RowKeepsItsObservationTime) {
     Parse_conditions("StationID:A\nTime:1699999200\nStationID:B\nDate:1700000000\n");
-    EXPECT_EQ(MesoData[1].obs_time, 1699999200);
-    EXPECT_EQ(MesoData[2].obs_time, 1700000000);
+    EXPECT_EQ(Conditions.MesoData[1].obs_time, 1699999200);
+    EXPECT_EQ(Conditions.MesoData[2].obs_time, 1700000000);
 }
 
 TEST_F(Metar_test, WorkFieldsHoldTheLastTimeRead) {
-    Live_station_no = 2;
+    Conditions.Live_station_no = 2;
     Parse_conditions("StationID:A\nTime:1600000000\nStationID:B\nTime:1700000000\n"
                      "StationID:C\nTime:1650000000\n");
-    EXPECT_EQ(Datestr, "04/15/22");
+    EXPECT_EQ(Conditions.Datestr, "04/15/22");
 }
 
 struct Unknown_time_case {
@@ -79,9 +79,9 @@ struct Unknown_time_case {
 class Unknown_time : public Metar_test, public ::testing::WithParamInterface<Unknown_time_case> {};
 
 TEST_P(Unknown_time, LeavesTheTextsEmpty) {
-    Live_station_no = 1;
+    Conditions.Live_station_no = 1;
     Parse_conditions(std::string("StationID:A\nTime:1700000000\nTime:") + GetParam().value + "\n");
-    const StationData& r = MesoData[1];
+    const StationData& r = Conditions.MesoData[1];
     EXPECT_EQ(r.date_text, "");
     EXPECT_EQ(r.time_text, "");
     EXPECT_EQ(r.age_hours != Missing_value, GetParam().has_age);

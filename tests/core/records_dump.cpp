@@ -115,17 +115,17 @@ std::string Quoted(std::string_view text) {
 std::string Dump_records() {
     std::string out;
     out += "location\n";
-    Line(out).text("City", City.view()).text("State", State.view()).text("Ctry", Ctry.view());
-    Line(out).text("Country", Country.view()).text("Zip", Zip.view()).text("International",
-                                                                          International.view());
-    Line(out).number("Lat", Lat).number("Lon", Lon).text("TZName", TZName.view());
-    Line(out).text("Nexrad", Nexrad.view()).text("Radregion", Radregion.view());
+    Line(out).text("City", Shown_location.City.view()).text("State", Shown_location.State.view()).text("Ctry", Shown_location.Ctry.view());
+    Line(out).text("Country", Shown_location.Country.view()).text("Zip", Shown_location.Zip.view()).text("International",
+                                                                          Shown_location.International.view());
+    Line(out).number("Lat", Shown_location.Lat).number("Lon", Shown_location.Lon).text("TZName", Shown_location.TZName.view());
+    Line(out).text("Nexrad", Shown_location.Nexrad.view()).text("Radregion", Shown_location.Radregion.view());
 
     out += "conditions\n";
-    Line(out).text("Cicon", Cicon.view()).text("Cconds", Cconds.view()).whole("Ciconno", Ciconno);
+    Line(out).text("Cicon", Conditions.Cicon.view()).text("Cconds", Conditions.Cconds.view()).whole("Ciconno", Conditions.Ciconno);
 
     out += "climate\n";
-    const Climate_record& c = ClimateData;
+    const Climate_record& c = Conditions.ClimateData;
     Line(out)
         .number("average_high", c.average_high)
         .number("average_low", c.average_low)
@@ -141,18 +141,18 @@ std::string Dump_records() {
     for (int d = 1; d <= Forecast_days; ++d) {
         Line(out)
             .whole("day", d)
-            .text("Fday", Fday[d].view())
-            .text("Fhi", Fhi[d].view())
-            .text("Flo", Flo[d].view())
-            .text("Ficon", Ficon[d].view())
-            .text("Fconds", Fconds[d].view());
+            .text("Fday", Conditions.Fday[d].view())
+            .text("Fhi", Conditions.Fhi[d].view())
+            .text("Flo", Conditions.Flo[d].view())
+            .text("Ficon", Conditions.Ficon[d].view())
+            .text("Fconds", Conditions.Fconds[d].view());
     }
 
     out += "clock\n";
-    Line(out).text("Datestr", Datestr.view()).text("Timestr", Timestr.view());
+    Line(out).text("Datestr", Conditions.Datestr.view()).text("Timestr", Conditions.Timestr.view());
 
-    out += "stations No_rows " + std::to_string(No_rows) + "\n";
-    for (int row = 1; row <= No_rows; ++row) Dump_row(out, row, MesoData[row]);
+    out += "stations No_rows " + std::to_string(Conditions.No_rows) + "\n";
+    for (int row = 1; row <= Conditions.No_rows; ++row) Dump_row(out, row, Conditions.MesoData[row]);
     return out;
 }
 

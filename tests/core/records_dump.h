@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "feed/feed_actions.h"
+#include "feed/feed_answer.h"
 
 std::string Dump_records();
 

@@ -129,16 +129,16 @@ TEST_F(Search_list, ChoosingAPlaceFillsTheLocationAndRebuildsTheAddress) {
     for (const Case& c : cases) {
         Reset_records();
         Home.Metar_str = "previous";
-        State = "XX";  // left from an earlier place
+        Shown_location.State = "XX";  // left from an earlier place
         const List_choice choice = Choose(Three_places, c.index);
         EXPECT_TRUE(choice.request_download);
-        EXPECT_EQ(City, c.city);
-        EXPECT_EQ(State, c.state);
-        EXPECT_EQ(Country, c.country);
-        EXPECT_EQ(Zip, c.zip);
-        EXPECT_EQ(International, c.international);
+        EXPECT_EQ(Shown_location.City, c.city);
+        EXPECT_EQ(Shown_location.State, c.state);
+        EXPECT_EQ(Shown_location.Country, c.country);
+        EXPECT_EQ(Shown_location.Zip, c.zip);
+        EXPECT_EQ(Shown_location.International, c.international);
         EXPECT_EQ(Home.Metar_str, c.address);
-        EXPECT_EQ(Find_location_flag, 1);
+        EXPECT_EQ(Flags.Find_location_flag, 1);
     }
 }
 
@@ -157,17 +157,17 @@ TEST_F(Search_list, SettingsFieldsFollowTheLinesInOrder) {
 TEST_F(Search_list, APlaceKnownOnlyByCityAndCountryIsSearchedAgain) {
     const char* list =
         "DB.0.city=Penhallow_Quay\nDB.0.country=UK\nDB.0.zip=00000\nDB.0.wmo=99999\n";
-    New_location_flag = 0;
+    Flags.New_location_flag = 0;
     EXPECT_TRUE(Choose(list, 0).request_download);
     EXPECT_EQ(Home.Metar_str,
               "http://feed.test/cgi-bin/findweather/getForecast?brand=tessaly&query=Penhallow_Quay,UK");
-    EXPECT_EQ(New_location_flag, 1);
+    EXPECT_EQ(Flags.New_location_flag, 1);
 }
 
 TEST_F(Search_list, ALaterZipLineGivesAPlaceAbroadItsCode) {
     Choose("DB.0.city=Ayr\nDB.0.state=SC\nDB.0.country=CA\nDB.0.zip=K1A0B1\nDB.0.wmo=71628\n", 0);
-    EXPECT_EQ(State, "");
-    EXPECT_EQ(Zip, "K1A0B1");
+    EXPECT_EQ(Shown_location.State, "");
+    EXPECT_EQ(Shown_location.Zip, "K1A0B1");
 }
 
 TEST_F(Search_list, APlaceWithoutAStationLineIsStillShown) {
@@ -176,25 +176,25 @@ TEST_F(Search_list, APlaceWithoutAStationLineIsStillShown) {
                "DB.1.city=Other\nDB.1.wmo=12345\n",
                0);
     EXPECT_TRUE(choice.request_download);
-    EXPECT_EQ(City, "Port_Alder");
-    EXPECT_EQ(International, "");
+    EXPECT_EQ(Shown_location.City, "Port_Alder");
+    EXPECT_EQ(Shown_location.International, "");
     EXPECT_EQ(Home.Metar_str,
               "http://feed.test/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly");
 }
 
 TEST_F(Search_list, ReadingStopsAtTheStationLine) {
     Choose("DB.0.city=Ayr\nDB.0.wmo=03001\nDB.0.city=Later\n", 0);
-    EXPECT_EQ(City, "Ayr");
+    EXPECT_EQ(Shown_location.City, "Ayr");
 }
 
 TEST_F(Search_list, AnIndexWithoutLinesChangesNothing) {
-    City = "Home";
+    Shown_location.City = "Home";
     const List_choice choice = Choose(Three_places, 7);
     EXPECT_FALSE(choice.request_download);
     EXPECT_TRUE(choice.shown.empty());
-    EXPECT_EQ(City, "Home");
+    EXPECT_EQ(Shown_location.City, "Home");
     EXPECT_EQ(Home.Metar_str, "previous");
-    EXPECT_EQ(Find_location_flag, 0);
+    EXPECT_EQ(Flags.Find_location_flag, 0);
 }
 
 TEST_F(Search_list, LongValuesAreCutToTheirFields) {
@@ -202,7 +202,7 @@ TEST_F(Search_list, LongValuesAreCutToTheirFields) {
     const std::string list = "DB.0.city=" + city + "\nDB.0.country=GBRX\nDB.0.wmo=" +
                              std::string(40, '7') + "\n";
     Choose(list.c_str(), 0);
-    EXPECT_EQ(City, std::string(79, 'c'));
-    EXPECT_EQ(Country, "GBR");
-    EXPECT_EQ(International, std::string(19, '7'));
+    EXPECT_EQ(Shown_location.City, std::string(79, 'c'));
+    EXPECT_EQ(Shown_location.Country, "GBR");
+    EXPECT_EQ(Shown_location.International, std::string(19, '7'));
 }

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "alerts/advisory_parse.h"
+#include "app/home_feed_steps.h"
 #include "feed/feed_lines.h"
 #include "feed/metar_parser.h"
-#include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
 #include "feed/search_list.h"
 #include "live/advisories.h"
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string feed = nimbrel_service::build_feed(parts, nimbrel_service::FeedRequest{});
     Check_lines(feed);
     Reset_records();
-    Quiet_feed_actions actions;
-    if (Process_metar_text(feed, answers.now, actions) != 1 || No_rows > Max_rows) std::abort();
+    Quiet_home_feed_steps actions;
+    if (Process_metar_text(feed, answers.now, actions) != 1 || Conditions.No_rows > Max_rows) std::abort();
     return 0;
 }

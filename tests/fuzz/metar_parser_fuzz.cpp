@@ -10,42 +10,41 @@
 #include <string>
 #include <string_view>
 
+#include "app/home_feed_steps.h"
 #include "base/popups.h"
 #include "calc/units.h"
-#include "feed/feed_actions.h"
 #include "feed/metar_parser.h"
-#include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
 
 namespace {
 
-class Quiet_actions final : public Quiet_feed_actions {
+class Quiet_actions final : public Quiet_home_feed_steps {
 public:
     void Update_icons(int days) override {
         if (days < 0 || days > Forecast_days) std::abort();
     }
     std::string Fav_station(int) override { return "KAZ1"; }
     void Select_station_list_item(int index) override {
-        if (index < 0 || index >= No_rows) std::abort();
+        if (index < 0 || index >= Conditions.No_rows) std::abort();
     }
 };
 
 void Start_state(std::uint8_t flags) {
     Reset_records();
     std::memset(Units.Conversions, 0, sizeof Units.Conversions);
-    Find_location_flag = flags & 1;
-    Search_location_flag = (flags >> 1) & 1;
-    Home_flag = (flags >> 2) & 1;
-    Lock_lon_lat = (flags >> 3) & 1;
+    Flags.Find_location_flag = flags & 1;
+    Flags.Search_location_flag = (flags >> 1) & 1;
+    Shown_location.Home_flag = (flags >> 2) & 1;
+    Shown_location.Lock_lon_lat = (flags >> 3) & 1;
     Units.Date_format = (flags >> 4) & 1;
     Units.Time_format = (flags >> 5) & 1;
-    Fav_callback_flag = (flags >> 6) ? 1 : 0;
+    Flags.Fav_callback_flag = (flags >> 6) ? 1 : 0;
     Units.Conversions[Unit_temperature] = (flags >> 7) & 1;
     Units.Conversions[Unit_wind_speed] = flags & 3;
     Units.Conversions[Unit_barometer] = (flags >> 2) & 3;
     Units.Conversions[Unit_rain_rate] = (flags >> 4) & 1;
     Units.Conversions[Unit_distance] = (flags >> 5) & 1;
-    Live_station_no = 1 + flags % 3;
+    Conditions.Live_station_no = 1 + flags % 3;
 }
 
 bool Finite_row(const StationData& r) {
@@ -86,20 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Start_state(flags);
     int result = Process_metar_text(feed, now, actions);
-    if (result < -1 || result > 1 || No_rows < 0 || No_rows > Max_rows) std::abort();
-    if (!std::isfinite(Lat) || !std::isfinite(Lon)) std::abort();
-    for (int i = 1; i <= No_rows; ++i) {
-        if (!Finite_row(MesoData[i])) std::abort();
-        first_table[i] = MesoData[i];
+    if (result < -1 || result > 1 || Conditions.No_rows < 0 || Conditions.No_rows > Max_rows) std::abort();
+    if (!std::isfinite(Shown_location.Lat) || !std::isfinite(Shown_location.Lon)) std::abort();
+    for (int i = 1; i <= Conditions.No_rows; ++i) {
+        if (!Finite_row(Conditions.MesoData[i])) std::abort();
+        first_table[i] = Conditions.MesoData[i];
     }
-    const int rows = No_rows;
+    const int rows = Conditions.No_rows;
 
     // Again from the records the first parse left, with the same flags.
-    Find_location_flag = flags & 1;
-    Search_location_flag = (flags >> 1) & 1;
-    Fav_callback_flag = (flags >> 6) ? 1 : 0;
-    if (Process_metar_text(feed, now, actions) != result || No_rows != rows) std::abort();
+    Flags.Find_location_flag = flags & 1;
+    Flags.Search_location_flag = (flags >> 1) & 1;
+    Flags.Fav_callback_flag = (flags >> 6) ? 1 : 0;
+    if (Process_metar_text(feed, now, actions) != result || Conditions.No_rows != rows) std::abort();
     for (int i = 1; i <= rows; ++i)
-        if (!Same_row(first_table[i], MesoData[i])) std::abort();
+        if (!Same_row(first_table[i], Conditions.MesoData[i])) std::abort();
     return 0;
 }

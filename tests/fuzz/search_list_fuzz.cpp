@@ -43,8 +43,8 @@ void Start_state() {
 }
 
 Place Current_place() {
-    return {City.str(), State.str(), Country.str(), Zip.str(), International.str(), Home.Metar_str.str(),
-            Find_location_flag};
+    return {Shown_location.City.str(), Shown_location.State.str(), Shown_location.Country.str(), Shown_location.Zip.str(), Shown_location.International.str(), Home.Metar_str.str(),
+            Flags.Find_location_flag};
 }
 
 bool One_word(std::string_view v) {

@@ -87,8 +87,8 @@ protected:
         Update_warning();
         return Run_until(
             [this] {
-                if (!Update_metar_flag) Run_three_second_tick(std::time(nullptr));
-                return !Update_warning_flag && service_.count_requests("Warning=1") > 0;
+                if (!Flags.Update_metar_flag) Run_three_second_tick(std::time(nullptr));
+                return !Flags.Update_warning_flag && service_.count_requests("Warning=1") > 0;
             },
             20000);
     }

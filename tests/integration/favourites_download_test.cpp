@@ -18,7 +18,7 @@ class Favourites_download_test : public Feed_download_test {
 protected:
     void Fetch_favourite(int slot) {
         Download_favorites(slot);
-        ASSERT_TRUE(Run_until([slot] { return Update_fav_flag[slot] == 0; }));
+        ASSERT_TRUE(Run_until([slot] { return Flags.Update_fav_flag[slot] == 0; }));
     }
 };
 
@@ -35,12 +35,12 @@ TEST_F(Favourites_download_test, EachAddressFormBringsItsStation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        FavData[1] = StationData{};
+        Conditions.FavData[1] = StationData{};
         Fav_url[1] = Feed_address(Favourite_path(c.place, c.id));
         Fetch_favourite(1);
-        EXPECT_EQ(FavData[1].id, c.expected_id);
-        EXPECT_FALSE(Favourite_without_data(FavData[1])) << Read_file(Fav_file(1));
-        EXPECT_GT(Fav_bytes[1], 0);
+        EXPECT_EQ(Conditions.FavData[1].id, c.expected_id);
+        EXPECT_FALSE(Favourite_without_data(Conditions.FavData[1])) << Read_file(Fav_file(1));
+        EXPECT_GT(Flags.Fav_bytes[1], 0);
     }
 }
 
@@ -51,7 +51,7 @@ TEST_F(Favourites_download_test, BadAnswersNeverBreakTheSlot) {
         SCOPED_TRACE(nimbrel_service::fault_name(fault));
         service_->add_fault(fault, "PWSSTATION", 1);
         Fetch_favourite(2);
-        EXPECT_EQ(FavData[2].rain_rate, 0.0f);
+        EXPECT_EQ(Conditions.FavData[2].rain_rate, 0.0f);
     }
 }
 
@@ -67,9 +67,9 @@ TEST_F(Favourites_download_test, AnswerForAnOldAddressIsDroppedAndTheSlotAskedAg
     Fav_url[1] = new_address;
     Download_favorites(1);
     ASSERT_TRUE(Run_until([this] {
-        return Update_fav_flag[1] == 0 && service_->count_requests("STATION=KCMZ") == 1;
+        return Flags.Update_fav_flag[1] == 0 && service_->count_requests("STATION=KCMZ") == 1;
     }));
-    EXPECT_EQ(FavData[1].id, "KCMZ");
+    EXPECT_EQ(Conditions.FavData[1].id, "KCMZ");
 }
 
 }  // namespace

@@ -62,13 +62,13 @@ protected:
         popups_ = std::make_unique<Recording_popups>();
         Config.Feed_server = service_->base_url();
         Config.Sponsor_code = "tessaly";
-        Process_warning_flag = 0;
-        Sponsor_update_flag = 0;
+        Flags.Process_warning_flag = 0;
+        Flags.Sponsor_update_flag = 0;
         for (auto& url : Fav_url) url.clear();
         Config.Timeout = 1500;  // the stall fault lasts 3000 ms
         Home.Local_zip = "85377";
-        Zip = "85377";
-        Home_flag = 1;
+        Shown_location.Zip = "85377";
+        Shown_location.Home_flag = 1;
         Get_metar_string();
     }
 
@@ -82,7 +82,7 @@ protected:
     // Requests the home feed and waits for its completion.
     void Fetch_home() {
         Update_metar();
-        ASSERT_TRUE(Run_until([] { return Update_metar_flag == 0; })) << "the completion never ran";
+        ASSERT_TRUE(Run_until([] { return Flags.Update_metar_flag == 0; })) << "the completion never ran";
     }
 
     std::string Data_file(const std::string& name) const { return Feed_file(name); }

@@ -27,11 +27,11 @@ struct Conditions_snapshot {
 
     static Conditions_snapshot Take() {
         Conditions_snapshot s;
-        s.rows = No_rows;
-        s.first_id = MesoData[1].id.str();
-        s.first_temp = MesoData[1].temp_f;
-        s.last_id = MesoData[No_rows > 0 ? No_rows : 1].id.str();
-        s.icon = Cicon.str();
+        s.rows = Conditions.No_rows;
+        s.first_id = Conditions.MesoData[1].id.str();
+        s.first_temp = Conditions.MesoData[1].temp_f;
+        s.last_id = Conditions.MesoData[Conditions.No_rows > 0 ? Conditions.No_rows : 1].id.str();
+        s.icon = Conditions.Cicon.str();
         return s;
     }
     bool operator==(const Conditions_snapshot& o) const {
@@ -52,30 +52,30 @@ TEST_F(Feed_download_test, HomeFeedIsDownloadedAndParsedIntoTheRecords) {
 
     const std::string served = service_test::raw_get(service_->port(), "/" + kHomePath).body;
     EXPECT_EQ(Read_file(Data_file("metar.txt")), served);
-    EXPECT_EQ(Metar_err, 0);
-    EXPECT_EQ(City, "Copper Mesa");
-    EXPECT_EQ(State, "AZ");
-    EXPECT_EQ(No_rows, 34);
-    EXPECT_FALSE(Cicon.empty());
-    for (int row = 1; row <= No_rows; ++row) {
-        EXPECT_FALSE(MesoData[row].id.empty()) << row;
-        EXPECT_GT(MesoData[row].distance_mi, 0.0f) << row;
+    EXPECT_EQ(Flags.Metar_err, 0);
+    EXPECT_EQ(Shown_location.City, "Copper Mesa");
+    EXPECT_EQ(Shown_location.State, "AZ");
+    EXPECT_EQ(Conditions.No_rows, 34);
+    EXPECT_FALSE(Conditions.Cicon.empty());
+    for (int row = 1; row <= Conditions.No_rows; ++row) {
+        EXPECT_FALSE(Conditions.MesoData[row].id.empty()) << row;
+        EXPECT_GT(Conditions.MesoData[row].distance_mi, 0.0f) << row;
     }
-    EXPECT_FALSE(Fday[5].empty());
+    EXPECT_FALSE(Conditions.Fday[5].empty());
 }
 
 TEST_F(Feed_download_test, SearchAddressWhileASearchIsMarkedAndTheNewPlaceMarkClearedAfter) {
     Home.Search_location = "85377";
-    Search_location_flag = 1;
-    Find_location_flag = 1;
+    Flags.Search_location_flag = 1;
+    Flags.Find_location_flag = 1;
     Fetch_home();
 
     ASSERT_FALSE(service_->requests().empty());
     EXPECT_EQ(service_->requests().front().target,
               "/cgi-bin/findweather/getForecast?brand=tessaly&query=85377");
-    EXPECT_EQ(New_location_flag, 0);
-    EXPECT_EQ(Metar_err, 1) << "a header without conditions is nothing to show yet";
-    EXPECT_EQ(City, "Copper Mesa");
+    EXPECT_EQ(Flags.New_location_flag, 0);
+    EXPECT_EQ(Flags.Metar_err, 1) << "a header without conditions is nothing to show yet";
+    EXPECT_EQ(Shown_location.City, "Copper Mesa");
 }
 
 // While a feed's download is under way, more requests for it only set its
@@ -91,11 +91,11 @@ TEST_F(Feed_download_test, OneRequestPerFeedAtATime) {
         std::string target;
         std::function<bool()> done;
     } feeds[] = {
-        {"home", Update_metar, kHomePath, [] { return Update_metar_flag == 0; }},
-        {"advisories", Update_warning, "85377?Warning=1", [] { return Update_warning_flag == 0; }},
+        {"home", Update_metar, kHomePath, [] { return Flags.Update_metar_flag == 0; }},
+        {"advisories", Update_warning, "85377?Warning=1", [] { return Flags.Update_warning_flag == 0; }},
         {"favourite 3", [] { Download_favorites(3); }, "STATION=KCMZ",
-         [] { return Update_fav_flag[3] == 0; }},
-        {"brand", Get_sponsor_code, "brandprefs.php", [] { return Sponsor_update_flag == 1; }},
+         [] { return Flags.Update_fav_flag[3] == 0; }},
+        {"brand", Get_sponsor_code, "brandprefs.php", [] { return Flags.Sponsor_update_flag == 1; }},
         {"version", Get_latest_version, "upgrade.html",
          [this, &version] { return Read_file(Data_file("upgrade.txt")) == version; }},
     };
@@ -107,7 +107,7 @@ TEST_F(Feed_download_test, OneRequestPerFeedAtATime) {
         Run_for(100);
         EXPECT_EQ(service_->count_requests(f.target), 1);
 
-        Sponsor_update_flag = 0;
+        Flags.Sponsor_update_flag = 0;
         f.request();
         ASSERT_TRUE(Run_until([&] { return service_->count_requests(f.target) == 2; }));
         ASSERT_TRUE(Run_until(f.done));
@@ -141,7 +141,7 @@ TEST_F(Feed_download_test, FaultModesLeaveThePreviousFileAndRecordsWhereNoCondit
         SCOPED_TRACE(nimbrel_service::fault_name(c.fault));
         service_->clear_faults();
         Fetch_home();
-        ASSERT_EQ(Metar_err, 0);
+        ASSERT_EQ(Flags.Metar_err, 0);
         const std::string previous = Read_file(Data_file("metar.txt"));
         const Conditions_snapshot before = Conditions_snapshot::Take();
         popups_->shown.clear();
@@ -164,11 +164,11 @@ TEST_F(Feed_download_test, FaultModesLeaveThePreviousFileAndRecordsWhereNoCondit
                 }
                 break;
         }
-        EXPECT_EQ(Metar_err, c.metar_err);
+        EXPECT_EQ(Flags.Metar_err, c.metar_err);
         if (c.same_records) {
             EXPECT_EQ(Conditions_snapshot::Take(), before);
         }
-        EXPECT_GT(No_rows, 0);
+        EXPECT_GT(Conditions.No_rows, 0);
         if (c.popup) {
             ASSERT_EQ(popups_->shown.size(), 1u);
             EXPECT_EQ(popups_->shown[0].title, c.popup);
@@ -188,7 +188,7 @@ TEST_F(Feed_download_test, NoServerLeavesTheFileAndStillCompletes) {
 
     Fetch_home();
     EXPECT_EQ(Read_file(Data_file("metar.txt")), "kept from before\n");
-    EXPECT_EQ(Metar_err, 1);
+    EXPECT_EQ(Flags.Metar_err, 1);
 }
 
 // The other feeds: their files, byte counts and flags after an answer and
@@ -205,17 +205,17 @@ TEST_F(Feed_download_test, OtherFeedsWriteTheirFilesAndCountTheirBytes) {
         bool kept_without_answer;
     };
     const Feed feeds[] = {
-        {"advisories", Update_warning, "Warning=1", "warning.txt", &Warning_bytes,
-         [] { return Update_warning_flag == 0; }, true},
-        {"favourite", [] { Download_favorites(1); }, "PWSSTATION", "fav1.txt", &Fav_bytes[1],
-         [] { return Update_fav_flag[1] == 0; }, false},
+        {"advisories", Update_warning, "Warning=1", "warning.txt", &Flags.Warning_bytes,
+         [] { return Flags.Update_warning_flag == 0; }, true},
+        {"favourite", [] { Download_favorites(1); }, "PWSSTATION", "fav1.txt", &Flags.Fav_bytes[1],
+         [] { return Flags.Update_fav_flag[1] == 0; }, false},
         {"brand", Get_sponsor_code, "brandprefs.php?brand=tessaly", "brand.txt", nullptr,
-         [] { return Sponsor_update_flag == 1; }, true},
+         [] { return Flags.Sponsor_update_flag == 1; }, true},
     };
     for (const Feed& f : feeds) {
         SCOPED_TRACE(f.name);
         const std::string path = Data_file(f.file);
-        Sponsor_update_flag = 0;
+        Flags.Sponsor_update_flag = 0;
         f.request();
         ASSERT_TRUE(Run_until(f.done));
         const std::string answer = Read_file(path);
@@ -227,7 +227,7 @@ TEST_F(Feed_download_test, OtherFeedsWriteTheirFilesAndCountTheirBytes) {
         // An answer that breaks off half way counts as none.
         for (const Fault fault : {Fault::Reset, Fault::Truncated}) {
             SCOPED_TRACE(nimbrel_service::fault_name(fault));
-            Sponsor_update_flag = 0;
+            Flags.Sponsor_update_flag = 0;
             service_->add_fault(fault, f.target, 0);
             f.request();
             ASSERT_TRUE(Run_until(f.done)) << "the completion runs also without an answer";
@@ -261,13 +261,13 @@ TEST_F(Feed_download_test, AdvisoryAnswersAreMarkedByWhetherTheyHoldAdvisories) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zip) + " " + nimbrel_service::fault_name(c.fault));
-        Zip = c.zip;
+        Shown_location.Zip = c.zip;
         if (c.fault != Fault::None) service_->add_fault(c.fault, "Warning=1", 0);
-        Process_warning_flag = c.before;
+        Flags.Process_warning_flag = c.before;
         Update_warning();
-        ASSERT_TRUE(Run_until([] { return Update_warning_flag == 0; }));
+        ASSERT_TRUE(Run_until([] { return Flags.Update_warning_flag == 0; }));
         service_->clear_faults();
-        EXPECT_EQ(Process_warning_flag, c.after);
+        EXPECT_EQ(Flags.Process_warning_flag, c.after);
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(Feed_download_test, AdvisoryAnswersAreMarkedByWhetherTheyHoldAdvisories) 
 // 0, so the feed is asked again at the next tick.
 TEST_F(Feed_download_test, AnswerLongerThanAnyFeedIsCutOffAndThePreviousDataKept) {
     Update_warning();
-    ASSERT_TRUE(Run_until([] { return Update_warning_flag == 0; }));
+    ASSERT_TRUE(Run_until([] { return Flags.Update_warning_flag == 0; }));
     const std::string previous = Read_file(Data_file("warning.txt"));
     ASSERT_NE(previous.find("WarningType:"), std::string::npos);
 
@@ -286,13 +286,13 @@ TEST_F(Feed_download_test, AnswerLongerThanAnyFeedIsCutOffAndThePreviousDataKept
         std::string body = head + std::string(static_cast<std::size_t>(size) - head.size(), 'x');
         service_->set_override("Warning=1", nimbrel_service::text_answer(body));
         Update_warning();
-        ASSERT_TRUE(Run_until([] { return Update_warning_flag == 0; }, 20000));
+        ASSERT_TRUE(Run_until([] { return Flags.Update_warning_flag == 0; }, 20000));
         service_->clear_overrides();
         if (size == Most_feed_bytes) {
-            EXPECT_EQ(Warning_bytes, size);
+            EXPECT_EQ(Flags.Warning_bytes, size);
             EXPECT_EQ(Read_file(Data_file("warning.txt")), body);
         } else {
-            EXPECT_EQ(Warning_bytes, 0);
+            EXPECT_EQ(Flags.Warning_bytes, 0);
             EXPECT_EQ(Read_file(Data_file("warning.txt")), previous);
         }
     }
@@ -304,10 +304,10 @@ TEST_F(Feed_download_test, PiecesAreWrittenUpToTheirFirstNul) {
     const std::string body = std::string("WarningType:TOR\n\0hidden\n", 24);
     service_->set_override("Warning=1", nimbrel_service::text_answer(body));
     Update_warning();
-    ASSERT_TRUE(Run_until([] { return Update_warning_flag == 0; }));
+    ASSERT_TRUE(Run_until([] { return Flags.Update_warning_flag == 0; }));
     EXPECT_EQ(Read_file(Data_file("warning.txt")), "WarningType:TOR\n");
-    EXPECT_EQ(Warning_bytes, static_cast<int>(body.size()));
-    EXPECT_EQ(Process_warning_flag, 1);
+    EXPECT_EQ(Flags.Warning_bytes, static_cast<int>(body.size()));
+    EXPECT_EQ(Flags.Process_warning_flag, 1);
 }
 
 TEST_F(Feed_download_test, VersionFileFromTheServiceAndNothingWhileSponsorCodeIsEmpty) {
@@ -320,7 +320,7 @@ TEST_F(Feed_download_test, VersionFileFromTheServiceAndNothingWhileSponsorCodeIs
     Get_sponsor_code();
     Run_for(300);
     EXPECT_EQ(service_->count_requests("brandprefs"), 0);
-    EXPECT_EQ(Sponsor_update_flag, 0);
+    EXPECT_EQ(Flags.Sponsor_update_flag, 0);
 }
 
 // Requests name the program and ask past any cache.
@@ -356,23 +356,23 @@ TEST_F(Feed_download_test, CompletionsWaitWhileAModalPopUpIsOpen) {
     Update_metar();
     ASSERT_TRUE(Run_until([this] { return service_->count_requests(kHomePath) == 1; }));
     Run_for(400);
-    EXPECT_EQ(Update_metar_flag, 1) << "the completion ran under the pop-up";
-    EXPECT_EQ(No_rows, 0);
+    EXPECT_EQ(Flags.Update_metar_flag, 1) << "the completion ran under the pop-up";
+    EXPECT_EQ(Conditions.No_rows, 0);
 
     popup.close();
-    ASSERT_TRUE(Run_until([] { return Update_metar_flag == 0; }));
-    EXPECT_EQ(No_rows, 34);
+    ASSERT_TRUE(Run_until([] { return Flags.Update_metar_flag == 0; }));
+    EXPECT_EQ(Conditions.No_rows, 34);
 }
 
 // With no location form set the advisory address is empty: nothing is asked,
 // the file stays, and the completion still runs so the scheduler can retry.
 TEST_F(Feed_download_test, AdvisoriesWithoutALocationCompleteWithoutARequest) {
-    Zip = "";
+    Shown_location.Zip = "";
     Write_file(Data_file("warning.txt"), "kept\n");
-    Warning_bytes = 5;
+    Flags.Warning_bytes = 5;
     Update_warning();
-    ASSERT_TRUE(Run_until([] { return Update_warning_flag == 0; }));
+    ASSERT_TRUE(Run_until([] { return Flags.Update_warning_flag == 0; }));
     EXPECT_TRUE(service_->requests().empty());
     EXPECT_EQ(Read_file(Data_file("warning.txt")), "kept\n");
-    EXPECT_EQ(Warning_bytes, 0);
+    EXPECT_EQ(Flags.Warning_bytes, 0);
 }

@@ -47,9 +47,9 @@ void Request_every_feed() {
 }
 
 bool Every_feed_done() {
-    if (Update_metar_flag || Update_warning_flag || !Sponsor_update_flag) return false;
+    if (Flags.Update_metar_flag || Flags.Update_warning_flag || !Flags.Sponsor_update_flag) return false;
     for (int slot = 1; slot <= Max_favourites; ++slot)
-        if (Update_fav_flag[slot]) return false;
+        if (Flags.Update_fav_flag[slot]) return false;
     return true;
 }
 
@@ -78,7 +78,7 @@ protected:
 TEST_F(Feed_stall_test, StalledServiceNeverStallsTheMainThread) {
     Fetch_home();
     const std::string previous = Read_file(Data_file("metar.txt"));
-    ASSERT_EQ(No_rows, 34);
+    ASSERT_EQ(Conditions.No_rows, 34);
     service_->set_run_fault(Fault::Stall);
 
     Gap_meter meter;
@@ -89,9 +89,9 @@ TEST_F(Feed_stall_test, StalledServiceNeverStallsTheMainThread) {
     Report("stalled full refresh", meter.Longest());
     EXPECT_LT(meter.Longest(), Blocked_ms);
     EXPECT_EQ(Read_file(Data_file("metar.txt")), previous) << "no answer came";
-    EXPECT_EQ(No_rows, 34);
-    EXPECT_EQ(Metar_err, 1) << "no answer: asked again at the next tick";
-    EXPECT_EQ(Warning_bytes, 0);
+    EXPECT_EQ(Conditions.No_rows, 34);
+    EXPECT_EQ(Flags.Metar_err, 1) << "no answer: asked again at the next tick";
+    EXPECT_EQ(Flags.Warning_bytes, 0);
 }
 
 TEST_F(Feed_stall_test, FullRefreshWithAnswersKeepsTheMainThreadResponsive) {
@@ -100,6 +100,6 @@ TEST_F(Feed_stall_test, FullRefreshWithAnswersKeepsTheMainThreadResponsive) {
     ASSERT_TRUE(Run_until(Every_feed_done, 20000));
     Report("full refresh with answers", meter.Longest());
     EXPECT_LT(meter.Longest(), Blocked_ms);
-    EXPECT_EQ(No_rows, 34);
-    EXPECT_GT(Warning_bytes, 0);
+    EXPECT_EQ(Conditions.No_rows, 34);
+    EXPECT_GT(Flags.Warning_bytes, 0);
 }

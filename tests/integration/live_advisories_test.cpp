@@ -102,9 +102,9 @@ protected:
     // tick would ask again at once.)
     bool Advisories_done() {
         // One under way (the start's) ends first.
-        if (!Run_until([] { return !Update_warning_flag; }, 20000)) return false;
+        if (!Run_until([] { return !Flags.Update_warning_flag; }, 20000)) return false;
         Update_warning();
-        return Run_until([] { return !Update_warning_flag; }, 20000);
+        return Run_until([] { return !Flags.Update_warning_flag; }, 20000);
     }
 
     static std::string Icon() {

@@ -49,7 +49,7 @@ const char* const Server_variables[] = {
 
 // The home feed is idle and settled: nothing to retry, no search pending.
 bool Home_settled() {
-    return !Update_metar_flag && !Metar_err && !Search_location_flag && !Search_list_open();
+    return !Flags.Update_metar_flag && !Flags.Metar_err && !Flags.Search_location_flag && !Search_list_open();
 }
 
 class Search_outcomes : public testing::Test {
@@ -66,7 +66,7 @@ protected:
         ASSERT_GT(Panels.PanelSettings, 0);
         SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "89442");
         ASSERT_EQ(Close_settings(), 0);
-        ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 6; })) << "home never came";
+        ASSERT_TRUE(Drive([] { return Home_settled() && Conditions.No_rows == 6; })) << "home never came";
         popups_->shown.clear();
         service_.clear_requests();
     }
@@ -87,7 +87,7 @@ protected:
         bool turned = false;  // no tick before the first turn
         return Run_until(
             [&] {
-                if (turned && !Update_metar_flag) Run_three_second_tick(std::time(nullptr));
+                if (turned && !Flags.Update_metar_flag) Run_three_second_tick(std::time(nullptr));
                 turned = true;
                 return done();
             },
@@ -109,10 +109,10 @@ protected:
     }
 
     void Expect_home() {
-        EXPECT_EQ(Home_flag, 1);
-        EXPECT_EQ(Zip, "89442");
-        EXPECT_EQ(Search_location_flag, 0);
-        EXPECT_EQ(Find_location_flag, 0);
+        EXPECT_EQ(Shown_location.Home_flag, 1);
+        EXPECT_EQ(Shown_location.Zip, "89442");
+        EXPECT_EQ(Flags.Search_location_flag, 0);
+        EXPECT_EQ(Flags.Find_location_flag, 0);
         EXPECT_EQ(Home.Metar_str, service_.base_url() +
                                  "/auto/tessaly/89442?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly");
     }
@@ -127,12 +127,12 @@ protected:
 
 TEST_F(Search_outcomes, OnePlaceIsLookedUpThenShownFromItsOwnAddress) {
     Search("Port Alder, WA");
-    ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 31; }));
+    ASSERT_TRUE(Drive([] { return Home_settled() && Conditions.No_rows == 31; }));
     EXPECT_TRUE(Requested("getForecast?brand=tessaly&query=Port+Alder++WA"));
     EXPECT_TRUE(Requested("auto/tessaly/WA/Port_Alder.html?METAR=1"));
-    EXPECT_EQ(City, "Port Alder");
-    EXPECT_EQ(State, "WA");
-    EXPECT_EQ(Home_flag, 0);
+    EXPECT_EQ(Shown_location.City, "Port Alder");
+    EXPECT_EQ(Shown_location.State, "WA");
+    EXPECT_EQ(Shown_location.Home_flag, 0);
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -145,11 +145,11 @@ TEST_F(Search_outcomes, ListThenChoiceShowsTheChosenPlace) {
 
     SetCtrlIndex(Panels.PanelList, list_panel::Places, 2);
     Close_list();
-    ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 9; }));
+    ASSERT_TRUE(Drive([] { return Home_settled() && Conditions.No_rows == 9; }));
     EXPECT_TRUE(Requested("auto/tessaly/global/stations/03657.html?METAR=1&PWS=1&5DayFct=1"));
-    EXPECT_EQ(International, "03657");
-    EXPECT_EQ(City, "Alderwick Cross");
-    EXPECT_EQ(Home_flag, 0);
+    EXPECT_EQ(Shown_location.International, "03657");
+    EXPECT_EQ(Shown_location.City, "Alderwick Cross");
+    EXPECT_EQ(Shown_location.Home_flag, 0);
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -162,7 +162,7 @@ TEST_F(Search_outcomes, ListThenCancelReturnsHome) {
     EXPECT_TRUE(Requested("auto/tessaly/89442?"));
     EXPECT_FALSE(Search_list_open()) << "the list is not shown again";
     Expect_home();
-    EXPECT_EQ(No_rows, 6);
+    EXPECT_EQ(Conditions.No_rows, 6);
 }
 
 TEST_F(Search_outcomes, UnresolvedSearchesTellTheUserOnceAndReturnHome) {
@@ -190,11 +190,11 @@ TEST_F(Search_outcomes, UnresolvedSearchesTellTheUserOnceAndReturnHome) {
 
 TEST_F(Search_outcomes, BackHomeButtonFetchesTheHomeFeedAfterASearch) {
     Search("Port Alder, WA");
-    ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 31; }));
+    ASSERT_TRUE(Drive([] { return Home_settled() && Conditions.No_rows == 31; }));
     service_.clear_requests();
 
     QMetaObject::invokeMethod(Ctrl(Panels.PanelLive, live_panel::Back_home), "click");
-    ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 6; }));
+    ASSERT_TRUE(Drive([] { return Home_settled() && Conditions.No_rows == 6; }));
     EXPECT_TRUE(Requested("auto/tessaly/89442?"));
     Expect_home();
 }
@@ -204,9 +204,9 @@ TEST_F(Search_outcomes, SearchBoxOnTheToolbarStartsASearch) {
     ASSERT_NE(box, nullptr);
     box->setText(QStringLiteral("Port Alder, WA"));
     Q_EMIT box->returnPressed();
-    ASSERT_TRUE(Drive([] { return Home_settled() && No_rows == 31; }));
+    ASSERT_TRUE(Drive([] { return Home_settled() && Conditions.No_rows == 31; }));
     EXPECT_TRUE(Requested("getForecast?brand=tessaly&query=Port+Alder++WA"));
-    EXPECT_EQ(City, "Port Alder");
+    EXPECT_EQ(Shown_location.City, "Port Alder");
 }
 
 // Every byte of the search text that could end the query, add a parameter or
@@ -258,25 +258,25 @@ TEST_F(Search_outcomes, BrokenOffAnswersKeepTheTableAndAreFetchedAgain) {
     for (const Fault fault : {Fault::Truncated, Fault::Reset}) {
         SCOPED_TRACE(nimbrel_service::fault_name(fault));
         const std::string before = Read_bytes(Feed_file("metar.txt"));
-        const std::string first_id = MesoData[1].id.str(), last_id = MesoData[6].id.str();
+        const std::string first_id = Conditions.MesoData[1].id.str(), last_id = Conditions.MesoData[6].id.str();
         service_.clear_requests();
         service_.add_fault(fault, home_path, 0);
 
         Update_metar();
-        Run_until([] { return !Update_metar_flag; }, 5000);
+        Run_until([] { return !Flags.Update_metar_flag; }, 5000);
         service_.clear_faults();
         const int faulted = service_.count_requests(home_path);
         EXPECT_GE(faulted, 1);
         EXPECT_EQ(Read_bytes(Feed_file("metar.txt")), before);
-        EXPECT_EQ(No_rows, 6);
-        EXPECT_EQ(MesoData[1].id, first_id);
-        EXPECT_EQ(MesoData[6].id, last_id);
-        EXPECT_EQ(Metar_err, 1);
+        EXPECT_EQ(Conditions.No_rows, 6);
+        EXPECT_EQ(Conditions.MesoData[1].id, first_id);
+        EXPECT_EQ(Conditions.MesoData[6].id, last_id);
+        EXPECT_EQ(Flags.Metar_err, 1);
 
         Run_three_second_tick(std::time(nullptr));
-        EXPECT_EQ(Update_metar_flag, 1) << "fetched again at the next tick";
+        EXPECT_EQ(Flags.Update_metar_flag, 1) << "fetched again at the next tick";
         ASSERT_TRUE(Drive([] { return Home_settled(); }));
         EXPECT_EQ(service_.count_requests(home_path), faulted + 1);
-        EXPECT_EQ(No_rows, 6);
+        EXPECT_EQ(Conditions.No_rows, 6);
     }
 }

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "feed/feed_actions.h"
+#include "app/home_feed_steps.h"
 #include "feed/metar_parser.h"
-#include "feed/quiet_feed_actions.h"
 #include "feed/records.h"
 #include "integration/service_client.h"
 #include "service/weather_service.h"
@@ -24,7 +23,7 @@ namespace {
 const std::string kFeedQuery = "?METAR=1&PWS=1&almanac=1&5DayFct=1&client=tessaly";
 const std::string kSearch = "/cgi-bin/findweather/getForecast?brand=tessaly&query=";
 
-class Noted_actions final : public Quiet_feed_actions {
+class Noted_actions final : public Quiet_home_feed_steps {
 public:
     std::vector<std::string> calls;
 
@@ -56,7 +55,7 @@ class ServiceFeedParse : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_records();
-        Home_flag = 0;
+        Shown_location.Home_flag = 0;
         options_.clock = [this] { return now_; };
         service_ = std::make_unique<nimbrel_service::WeatherService>(options_);
         ASSERT_TRUE(service_->start()) << service_->error();
@@ -90,20 +89,20 @@ TEST_F(ServiceFeedParse, EveryPlaceFeedFillsOneRowPerStation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         Reset_records();
-        Home_flag = 0;
+        Shown_location.Home_flag = 0;
         const std::string feed = raw_get(service_->port(), c.target).body;
         ASSERT_EQ(Process_metar_text(feed, now_, actions_), 1);
-        EXPECT_EQ(City.str(), c.city);
-        EXPECT_EQ(No_rows, block_count(feed));
+        EXPECT_EQ(Shown_location.City.str(), c.city);
+        EXPECT_EQ(Conditions.No_rows, block_count(feed));
         EXPECT_EQ(actions_.almanac.average_high.str() != "---", c.almanac);
         float newest = 1e9f;
-        for (int row = 1; row <= No_rows; ++row) {
-            SCOPED_TRACE(MesoData[row].id.str());
-            EXPECT_GE(MesoData[row].age_hours, 0.0f);
-            EXPECT_LT(MesoData[row].age_hours, 6.0f);
-            EXPECT_GE(MesoData[row].distance_mi, 0.25f);
-            EXPECT_LE(MesoData[row].distance_mi, 15.5f);
-            newest = std::min(newest, MesoData[row].age_hours);
+        for (int row = 1; row <= Conditions.No_rows; ++row) {
+            SCOPED_TRACE(Conditions.MesoData[row].id.str());
+            EXPECT_GE(Conditions.MesoData[row].age_hours, 0.0f);
+            EXPECT_LT(Conditions.MesoData[row].age_hours, 6.0f);
+            EXPECT_GE(Conditions.MesoData[row].distance_mi, 0.25f);
+            EXPECT_LE(Conditions.MesoData[row].distance_mi, 15.5f);
+            newest = std::min(newest, Conditions.MesoData[row].age_hours);
         }
         EXPECT_LT(newest, 0.5f) << "some station reported in the last half hour";
     }
@@ -126,7 +125,7 @@ TEST_F(ServiceFeedParse, SearchAnswersTakeTheListLookupAndErrorPaths) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
         Reset_records();
-        Find_location_flag = 1;
+        Flags.Find_location_flag = 1;
         actions_.calls.clear();
         popups_.shown.clear();
         EXPECT_EQ(parse(kSearch + c.query), c.result);

@@ -51,7 +51,7 @@ protected:
         Tray_data.Tray_flag = 0;
         ASSERT_EQ(Start(), 0);
         Install_alert_outputs(&out_);
-        Yyyy = 2026, Month = 12, Day = 15, Hour = 10, Minute = 7;
+        Clock.Yyyy = 2026, Clock.Month = 12, Clock.Day = 15, Clock.Hour = 10, Clock.Minute = 7;
     }
     void TearDown() override {
         Install_alert_outputs(nullptr);
@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(body);
         f.close();
-        Process_warning_flag = has_types;
+        Flags.Process_warning_flag = has_types;
         Update_warning_data();
     }
     static std::string Status(const char* name) { return GetCtrlString(Panels.PanelStatus, name); }
@@ -136,7 +136,7 @@ TEST_F(Alerts_ui, AdvisorySoundAtTheFirstParseAndInDueMinutesOncePerMinute) {
     Answer("WarningType:HEA\n", 1);  // first parse, minute 7
     Answer("WarningType:HEA\n", 1);  // not due
     EXPECT_EQ(out_.plays, std::vector<std::string>{"/sounds/Bell.WAV"});
-    Minute = 10;
+    Clock.Minute = 10;
     Answer("WarningType:TOR\n", 1);
     Answer("WarningType:TOR\n", 1);  // parsed again in the same minute
     EXPECT_EQ(out_.starts, std::vector<std::string>{"/opt/my alarm/run it"});
@@ -144,13 +144,13 @@ TEST_F(Alerts_ui, AdvisorySoundAtTheFirstParseAndInDueMinutesOncePerMinute) {
 }
 
 TEST_F(Alerts_ui, AlarmPanelFiresListsAndStartsOncePerSlot) {
-    No_rows = 4;
+    Conditions.No_rows = 4;
     for (int row = 1; row <= 4; ++row) {
-        MesoData[row].temp = row == 1 ? 70.0f : 120.0f;
-        MesoData[row].temp_f = MesoData[row].temp;
-        MesoData[row].wind = 5.0f;
+        Conditions.MesoData[row].temp = row == 1 ? 70.0f : 120.0f;
+        Conditions.MesoData[row].temp_f = Conditions.MesoData[row].temp;
+        Conditions.MesoData[row].wind = 5.0f;
     }
-    Live_station_no = 1;
+    Conditions.Live_station_no = 1;
     Set(Slot_ctrl(ap::Parameter, 2), Param_temperature);
     Set(Slot_ctrl(ap::Scope, 2), 1);
     Set(Slot_ctrl(ap::Min, 2), 0.0);
@@ -176,7 +176,7 @@ TEST_F(Alerts_ui, AlarmPanelFiresListsAndStartsOncePerSlot) {
     EXPECT_EQ(out_.notes, std::vector<std::string>{"Weather alarm: Alarms: Temperature"});
 
     Set(ap::Notify, 0);
-    for (int row = 2; row <= 4; ++row) MesoData[row].temp = 50.0f;
+    for (int row = 2; row <= 4; ++row) Conditions.MesoData[row].temp = 50.0f;
     Get_alarm_settings();
     Alarm_update();
     EXPECT_EQ(Status(status_strip::Alarm_text), "No Alarms");
@@ -194,9 +194,9 @@ TEST_F(Alerts_ui, StatusPicturesAndLampsSayTheirStateInWords) {
     Answer("WarningType:TOR\n", 1);
     EXPECT_EQ(Said(Panels.PanelStatus, status_strip::Warning_picture),
               "Advisories | Advisory: Tornado Warning");
-    No_rows = 1;
-    MesoData[1].temp = MesoData[1].temp_f = 120.0f;  // above the range: fires
-    Live_station_no = 1;
+    Conditions.No_rows = 1;
+    Conditions.MesoData[1].temp = Conditions.MesoData[1].temp_f = 120.0f;  // above the range: fires
+    Conditions.Live_station_no = 1;
     Set(Slot_ctrl(ap::Parameter, 2), Param_temperature);
     Set(Slot_ctrl(ap::Max, 2), 100.0);
     Get_alarm_settings();
@@ -247,9 +247,9 @@ TEST_F(Alerts_ui, StatusPicturesOpenTheirViews) {
 // Every alarm setting, the advisory sounds' switches and files among them,
 // evaluates the alarms again once it is committed.
 TEST_F(Alerts_ui, AdvisorySoundSettingsEvaluateTheAlarms) {
-    No_rows = 1;
-    MesoData[1].temp = MesoData[1].temp_f = 120.0f;  // above the range below: fires
-    Live_station_no = 1;
+    Conditions.No_rows = 1;
+    Conditions.MesoData[1].temp = Conditions.MesoData[1].temp_f = 120.0f;  // above the range below: fires
+    Conditions.Live_station_no = 1;
     Set(Slot_ctrl(ap::Parameter, 2), Param_temperature);
     Set(Slot_ctrl(ap::Max, 2), 100.0);
     Get_alarm_settings();  // read, not evaluated

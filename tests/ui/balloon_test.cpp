@@ -60,11 +60,11 @@ TEST_F(Balloon, ShowsTheLiveStationTheAdvisoryAndTheAlarmsWhileLoaded) {
     EXPECT_EQ(Shown(balloon::Alarm), "Alarms: Temperature");
 
     Panels.PanelLive = LoadPanel(0, QStringLiteral("live"));
-    City = "Copper Mesa";
-    State = "AZ";
-    Cconds = "Haze";
-    No_rows = 1;
-    StationData& r = MesoData[1];
+    Shown_location.City = "Copper Mesa";
+    Shown_location.State = "AZ";
+    Conditions.Cconds = "Haze";
+    Conditions.No_rows = 1;
+    StationData& r = Conditions.MesoData[1];
     r.id = "KXYZ";
     r.time_text = "03:04:05 PM";
     r.wind_dir_name = "SSW";
@@ -74,7 +74,7 @@ TEST_F(Balloon, ShowsTheLiveStationTheAdvisoryAndTheAlarmsWhileLoaded) {
     r.rain_rate_in = r.rain_rate = 0.0f;
     r.wind_mph = r.wind = 15.0f;
     r.gust_mph = r.gust = 0.0f;
-    Live_station_no = 1;
+    Conditions.Live_station_no = 1;
     Update_live_display();
     EXPECT_EQ(Shown(balloon::Location), "Copper Mesa, AZ...Haze");
     EXPECT_EQ(Shown(balloon::Time), "03:04:05 PM");

@@ -110,22 +110,22 @@ TEST_F(Brand_views, RightPaneNamesTheHome) {
     Write(Data_file("brand.txt"),
           "File.version=2\n"
           "Global.include.toprightpane=http://pane.test/auto/tessaly/#S#/#C#.html?PROMO=RIGHT\n");
-    City.clear();
-    State.clear();
-    International.clear();
+    Shown_location.City.clear();
+    Shown_location.State.clear();
+    Shown_location.International.clear();
     Brand_version_applied.clear();
     ASSERT_EQ(Process_branding_data(), 0);
     auto* pane = qobject_cast<BrowserView*>(Ctrl(Panels.PanelRlogo, brand_controls::Browser));
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->Address().toString().contains("pane.test")) << "no home yet: the default";
 
-    City = "Copper Mesa";
-    State = "AZ";
+    Shown_location.City = "Copper Mesa";
+    Shown_location.State = "AZ";
     Show_home_in_right_pane();
     EXPECT_EQ(pane->Address().toString(QUrl::FullyEncoded),
               "http://pane.test/auto/tessaly/AZ/Copper%20Mesa.html?PROMO=RIGHT");
-    City = "Port Alder";
-    State = "WA";
+    Shown_location.City = "Port Alder";
+    Shown_location.State = "WA";
     Show_home_in_right_pane();
     EXPECT_EQ(pane->Address().toString(QUrl::FullyEncoded),
               "http://pane.test/auto/tessaly/WA/Port%20Alder.html?PROMO=RIGHT");
@@ -219,17 +219,17 @@ TEST_F(Brand_views, FrameCreditsAndBackgroundColoursAreDrawn) {
 }
 
 TEST_F(Brand_views, ConditionStripWithAndWithoutForecast) {
-    Cconds = "Sunny";
-    Cicon = "sunny";
+    Conditions.Cconds = "Sunny";
+    Conditions.Cicon = "sunny";
     for (int d = 1; d <= Forecast_days; ++d) {
-        Fday[d] = "Day";
-        Fhi[d] = "90";
-        Flo[d] = "70";
-        Fconds[d] = "Clear";
-        Ficon[d] = "clear";
+        Conditions.Fday[d] = "Day";
+        Conditions.Fhi[d] = "90";
+        Conditions.Flo[d] = "70";
+        Conditions.Fconds[d] = "Clear";
+        Conditions.Ficon[d] = "clear";
     }
-    Ficon[4] = "../../etc/passwd";
-    Ficon[5] = "";
+    Conditions.Ficon[4] = "../../etc/passwd";
+    Conditions.Ficon[5] = "";
     Update_icons(5);
     auto picture = [](const char* name) { return qobject_cast<QLabel*>(Ctrl(Panels.PanelLive,
                                                                             name)); };

@@ -25,15 +25,15 @@ protected:
     void SetUp() override {
         Shell_test::SetUp();
         ASSERT_EQ(Start(), 0);
-        No_rows = 2;
+        Conditions.No_rows = 2;
         for (int i : {1, 2}) {
-            MesoData[i].id = i == 1 ? "KAZ1" : "KAZ2";
-            MesoData[i].temp_f = MesoData[i].temp = 70.0f + static_cast<float>(i);
-            MesoData[i].humidity_pct = MesoData[i].humidity = 40.0f;
+            Conditions.MesoData[i].id = i == 1 ? "KAZ1" : "KAZ2";
+            Conditions.MesoData[i].temp_f = Conditions.MesoData[i].temp = 70.0f + static_cast<float>(i);
+            Conditions.MesoData[i].humidity_pct = Conditions.MesoData[i].humidity = 40.0f;
         }
-        MesoData[2].obs_time = 1718139600;
-        Live_station_no = 2;
-        Station_id = "KAZ2";
+        Conditions.MesoData[2].obs_time = 1718139600;
+        Conditions.Live_station_no = 2;
+        Conditions.Station_id = "KAZ2";
         popups_->shown.clear();  // the first run's "Station Location"
     }
 
@@ -74,17 +74,17 @@ TEST_F(Csv_export_test, RowIsWrittenAtTheEndOfARefreshInADueMinute) {
     Csv_menu_callback();
     SetCtrlVal(PanelCsv, csv_panel::Interval, 15);
     Close_csv_callback();
-    Minute = 14;
+    Clock.Minute = 14;
     Update_live_display();
     EXPECT_FALSE(QFileInfo::exists(Csv_file()));
-    Minute = 30;
+    Clock.Minute = 30;
     Update_live_display();
     const std::string row = Read(Csv_file());
     EXPECT_EQ(std::count(row.begin(), row.end(), ','), 40);
     EXPECT_NE(row.find(",72,"), std::string::npos) << "the live station's temperature: " << row;
     EXPECT_EQ(row.back(), '9') << "no line end";
 
-    No_rows = 0;  // no station parsed: the file stays as it was
+    Conditions.No_rows = 0;  // no station parsed: the file stays as it was
     QFile::remove(Csv_file());
     Update_live_display();
     EXPECT_FALSE(QFileInfo::exists(Csv_file()));

@@ -24,7 +24,7 @@ TEST_F(Shell_test, DownloadIndicatorShowsWhileTheHomeFeedIsFetched) {
     Home.Metar_str = server.Url("/feed").toString().toStdString();
     Update_metar();
     EXPECT_TRUE(Ctrl_visible(Panels.PanelLive, live_panel::Download_indicator));
-    ASSERT_TRUE(Run_until([] { return Update_metar_flag == 0; }));
+    ASSERT_TRUE(Run_until([] { return Flags.Update_metar_flag == 0; }));
     EXPECT_FALSE(Ctrl_visible(Panels.PanelLive, live_panel::Download_indicator));
     EXPECT_EQ(server.Requests().size(), 1);
 }

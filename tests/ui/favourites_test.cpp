@@ -30,23 +30,23 @@ protected:
         Shell_test::SetUp();
         ASSERT_EQ(Start(), 0);
         Config.Feed_server = "http://127.0.0.1:9";  // nothing listens: downloads go nowhere
-        Zip = "85377";
-        City = "Copper Mesa";
-        State = "AZ";
+        Shown_location.Zip = "85377";
+        Shown_location.City = "Copper Mesa";
+        Shown_location.State = "AZ";
         Panels.PanelSettings = DiscardPanel(Panels.PanelSettings);  // the first run's location settings
         popups_->shown.clear();
     }
 
     // `count` stations shown, the live one `live`.
     void Show_stations(int count, int live = 1) {
-        No_rows = count;
+        Conditions.No_rows = count;
         for (int i = 1; i <= count; ++i) {
-            MesoData[i] = StationData{};
-            MesoData[i].id = i % 2 ? "KAZST" + std::to_string(i) : "K" + std::to_string(100 + i);
-            MesoData[i].neighborhood = i == 2 ? "" : "Ridge " + std::to_string(i);
-            MesoData[i].city = "Copper Mesa";
+            Conditions.MesoData[i] = StationData{};
+            Conditions.MesoData[i].id = i % 2 ? "KAZST" + std::to_string(i) : "K" + std::to_string(100 + i);
+            Conditions.MesoData[i].neighborhood = i == 2 ? "" : "Ridge " + std::to_string(i);
+            Conditions.MesoData[i].city = "Copper Mesa";
         }
-        Live_station_no = live;
+        Conditions.Live_station_no = live;
     }
 
     int Items() { return GetNumListItems(Panels.PanelLive, lp::Favorites); }
@@ -63,7 +63,7 @@ protected:
 TEST_F(Favourites_test, NinthFavouriteDropsTheOldestAndTheListIsSavedAtOnce) {
     Show_stations(9);
     for (int live = 1; live <= 9; ++live) {
-        Live_station_no = live;
+        Conditions.Live_station_no = live;
         Add_favorites();
     }
     ASSERT_EQ(Items(), 9) << "the home entry and eight favourites";
@@ -92,7 +92,7 @@ TEST_F(Favourites_test, AddingIsRefusedWithoutLocationOrStation) {
     Show_stations(3, 4);  // the live row out of range
     Add_favorites();
     Show_stations(3, 2);
-    MesoData[2].id.clear();
+    Conditions.MesoData[2].id.clear();
     Add_favorites();
     EXPECT_TRUE(popups_->shown.empty()) << "refused quietly";
     EXPECT_EQ(Items(), 1);
@@ -100,9 +100,9 @@ TEST_F(Favourites_test, AddingIsRefusedWithoutLocationOrStation) {
     Show_stations(3, 1);
     Update_favourite_buttons();
     EXPECT_FALSE(Ctrl_dimmed(Panels.PanelLive, lp::Add_favorites));
-    Zip.clear();
-    City.clear();
-    International.clear();
+    Shown_location.Zip.clear();
+    Shown_location.City.clear();
+    Shown_location.International.clear();
     Add_favorites();
     ASSERT_EQ(popups_->titles(), std::vector<std::string>{"Home Location"});
     EXPECT_EQ(Items(), 1);
@@ -112,7 +112,7 @@ TEST_F(Favourites_test, AddingIsRefusedWithoutLocationOrStation) {
 TEST_F(Favourites_test, RemovingNeedsAChosenFavourite) {
     Show_stations(3);
     for (int live : {1, 2, 3}) {
-        Live_station_no = live;
+        Conditions.Live_station_no = live;
         Add_favorites();
     }
     SetCtrlIndex(Panels.PanelLive, lp::Favorites, 0);
@@ -162,50 +162,50 @@ TEST_F(Favourites_test, ChoosingAFavouriteShowsItsPlace) {
     InsertListItem(Panels.PanelLive, lp::Favorites, 1, "Broken",
                    QString("http://127.0.0.1:40111/auto/tessaly/AZ/" + QString(300, 'x')));
     Update_fav_list();
-    Home_flag = 1;
+    Shown_location.Home_flag = 1;
 
     SetCtrlIndex(Panels.PanelLive, lp::Favorites, 1);
     Fav_callback();
-    EXPECT_EQ(Home_flag, 1) << "an address that does not read changes nothing";
-    EXPECT_EQ(City, "Copper Mesa");
-    EXPECT_EQ(Fav_callback_flag, 0);
+    EXPECT_EQ(Shown_location.Home_flag, 1) << "an address that does not read changes nothing";
+    EXPECT_EQ(Shown_location.City, "Copper Mesa");
+    EXPECT_EQ(Flags.Fav_callback_flag, 0);
 
     SetCtrlIndex(Panels.PanelLive, lp::Favorites, 3);
     Fav_callback();
-    EXPECT_EQ(Home_flag, 0);
-    EXPECT_EQ(City, "Port_Alder");
-    EXPECT_EQ(State, "WA");
-    EXPECT_TRUE(Zip.empty());
-    EXPECT_EQ(Fav_callback_flag, 3);
+    EXPECT_EQ(Shown_location.Home_flag, 0);
+    EXPECT_EQ(Shown_location.City, "Port_Alder");
+    EXPECT_EQ(Shown_location.State, "WA");
+    EXPECT_TRUE(Shown_location.Zip.empty());
+    EXPECT_EQ(Flags.Fav_callback_flag, 3);
     EXPECT_EQ(Home.Metar_str.view().substr(0, 40), "http://127.0.0.1:9/auto/tessaly/WA/Port_");
 
     ASSERT_LT(Panels.PanelSettings, 1) << "the location settings are closed";
     SetCtrlIndex(Panels.PanelLive, lp::Favorites, 2);
     Fav_callback();
-    EXPECT_EQ(International, "03657");
-    EXPECT_TRUE(City.empty());
+    EXPECT_EQ(Shown_location.International, "03657");
+    EXPECT_TRUE(Shown_location.City.empty());
     Settings_menu_callback();
-    International.clear();
+    Shown_location.International.clear();
     Fav_callback();
     EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::International), "03657");
 
     SetCtrlIndex(Panels.PanelLive, lp::Favorites, 0);
-    Home_flag = 1;
+    Shown_location.Home_flag = 1;
     Fav_callback();
-    EXPECT_EQ(Home_flag, 0) << "the home entry only clears the flag";
+    EXPECT_EQ(Shown_location.Home_flag, 0) << "the home entry only clears the flag";
 }
 
 TEST_F(Favourites_test, ASlotsReadingsGoWhenItsAddressChanges) {
     Show_stations(2);
     Add_favorites();
-    FavData[1].temp_f = 80.0f;
-    FavData[1].id = "KAZST1";
+    Conditions.FavData[1].temp_f = 80.0f;
+    Conditions.FavData[1].id = "KAZST1";
     Update_fav_list();
-    EXPECT_FLOAT_EQ(FavData[1].temp_f, 80.0f) << "same address, same readings";
-    Live_station_no = 2;
+    EXPECT_FLOAT_EQ(Conditions.FavData[1].temp_f, 80.0f) << "same address, same readings";
+    Conditions.Live_station_no = 2;
     Add_favorites();
-    EXPECT_EQ(FavData[1].temp_f, 0.0f);
-    EXPECT_TRUE(FavData[1].id.empty());
+    EXPECT_EQ(Conditions.FavData[1].temp_f, 0.0f);
+    EXPECT_TRUE(Conditions.FavData[1].id.empty());
 }
 
 TEST_F(Favourites_test, RestoredListIsCutToEightAndOnlyWebAddressesAreKeptForDownload) {
@@ -215,7 +215,7 @@ TEST_F(Favourites_test, RestoredListIsCutToEightAndOnlyWebAddressesAreKeptForDow
     Update_fav_list();
     EXPECT_EQ(Items(), 9);
     Update_fav();
-    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(Update_fav_flag[slot], 0) << slot;
+    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(Flags.Update_fav_flag[slot], 0) << slot;
 }
 
 }  // namespace

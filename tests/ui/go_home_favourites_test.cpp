@@ -29,5 +29,5 @@ TEST_F(Shell_test, GoingHomeSelectsTheFavouritesHomeEntry) {
     EXPECT_EQ(GetCtrlIndex(Panels.PanelLive, favourites), 0);
     EXPECT_EQ(GetLabelFromIndex(Panels.PanelLive, favourites, 0), home_entry);
     EXPECT_EQ(GetNumListItems(Panels.PanelLive, favourites), 3) << "the favourites stay";
-    EXPECT_EQ(Home_flag, 1);
+    EXPECT_EQ(Shown_location.Home_flag, 1);
 }

@@ -223,10 +223,10 @@ TEST_F(Links_test, UpgradeOpensOnlyWebAddressesAndEndsTheProgram) {
 
 TEST_F(Links_test, LinkButtonsDimWithoutAPage) {
     ASSERT_EQ(Start(), 0);
-    City = "New York";
-    State = "NY";
-    Zip = "";
-    International = "";
+    Shown_location.City = "New York";
+    Shown_location.State = "NY";
+    Shown_location.Zip = "";
+    Shown_location.International = "";
     Update_link_buttons();
     EXPECT_FALSE(Ctrl_dimmed(Panels.PanelLive, link_buttons::Forecast));
     Click(Panels.PanelLive, link_buttons::Forecast);
@@ -234,16 +234,16 @@ TEST_F(Links_test, LinkButtonsDimWithoutAPage) {
     EXPECT_EQ(opened[0], Config.Feed_server + "/US/NY/New_York.html");
 
     // A location given only by its ZIP code has no forecast page.
-    City = "";
-    State = "";
-    Zip = "85377";
+    Shown_location.City = "";
+    Shown_location.State = "";
+    Shown_location.Zip = "85377";
     Update_link_buttons();
     EXPECT_TRUE(Ctrl_dimmed(Panels.PanelLive, link_buttons::Forecast));
     EXPECT_TRUE(Ctrl_dimmed(Panels.PanelLive, link_buttons::Station));  // no live station yet
 
     // Checked again at the click.
-    City = "New York";
-    State = "NY";
+    Shown_location.City = "New York";
+    Shown_location.State = "NY";
     Open_service_link(Service_link::Forecast);
     EXPECT_EQ(opened.size(), 2u);
     for (const char* name : {link_buttons::Maps, link_buttons::Radar, link_buttons::Radar_faq})

@@ -27,7 +27,7 @@
 #include "display/ui/live_controls.h"
 #include "display/ui/live_panel.h"
 #include "display/ui/painted_widgets.h"
-#include "display/ui/process_metar.h"
+#include "app/ui/home_feed.h"
 #include "display/ui/readout.h"
 #include "display/ui/station_list.h"
 #include "display/ui/sun_moon_panel.h"
@@ -73,8 +73,8 @@ StationData Station(const char* id, const Received& in = {}) {
 }
 
 void Set_feed(const std::vector<StationData>& rows) {
-    No_rows = static_cast<int>(rows.size());
-    for (int i = 1; i <= No_rows; ++i) MesoData[i] = rows[i - 1];
+    Conditions.No_rows = static_cast<int>(rows.size());
+    for (int i = 1; i <= Conditions.No_rows; ++i) Conditions.MesoData[i] = rows[i - 1];
 }
 
 void Use_units(int temperature, int wind, int barometer, int rain, int distance) {
@@ -210,7 +210,7 @@ TEST_F(Live_panel, ReadoutsShowDashesForEachKindOfMissingReading) {
         Received in;
         c.change(in);
         Set_feed({Station("KXYZ12", in)});
-        Live_station_no = 1;
+        Conditions.Live_station_no = 1;
         Update_live_display();
         EXPECT_EQ(Shown(c.control), c.shown) << c.what;
     }
@@ -240,7 +240,7 @@ TEST_F(Live_panel, FeelsLikeIsWindChillBelow65FElseHeatIndex) {
         EXPECT_EQ(Shown(lp::Feels_like), c.shown) << c.temp_f;
     }
     // The value shown is kept in the record for the alarms and the CSV row.
-    EXPECT_FLOAT_EQ(MesoData[1].heat_index, 95.0f);
+    EXPECT_FLOAT_EQ(Conditions.MesoData[1].heat_index, 95.0f);
 }
 
 TEST_F(Live_panel, FeelsLikeCaptionStaysWhenThereIsNoTemperature) {
@@ -328,9 +328,9 @@ TEST_F(Live_panel, GaugesAndReadoutsAreReadAloudInTheChosenUnits) {
 }
 
 TEST_F(Live_panel, GaugesLocationLinkAndObservationTime) {
-    City = "Springfield";
-    State = "IL";
-    Ctry = "US";
+    Shown_location.City = "Springfield";
+    Shown_location.State = "IL";
+    Shown_location.Ctry = "US";
     StationData r = Station("KXYZ12");
     r.url_text = "Backyard station";
     Set_feed({r});
@@ -346,17 +346,17 @@ TEST_F(Live_panel, GaugesLocationLinkAndObservationTime) {
     EXPECT_DOUBLE_EQ(Ctrl(Panels.PanelLive, lp::Wind_compass)->property("direction").toDouble(),
                      7.5);
 
-    City = "Reykjavik";
-    State.clear();
-    Ctry = "Iceland";
-    MesoData[1].url_text.clear();
+    Shown_location.City = "Reykjavik";
+    Shown_location.State.clear();
+    Shown_location.Ctry = "Iceland";
+    Conditions.MesoData[1].url_text.clear();
     Update_live_display();
     EXPECT_EQ(Shown(lp::Location), "Reykjavik, Iceland");
     EXPECT_FALSE(Ctrl_visible(Panels.PanelLive, lp::Station_link_button));
 
     // An observation time that could not be read.
-    MesoData[1].time_text.clear();
-    MesoData[1].date_text.clear();
+    Conditions.MesoData[1].time_text.clear();
+    Conditions.MesoData[1].date_text.clear();
     Update_live_display();
     EXPECT_EQ(Shown(lp::Observation_time), "Updated at: ---");
 }
@@ -364,8 +364,8 @@ TEST_F(Live_panel, GaugesLocationLinkAndObservationTime) {
 TEST_F(Live_panel, WithoutAStationOfTheFeedTheReadingsAndTitleStay) {
     // Before the first feed, and after a feed without stations, the live row
     // holds nothing current: nothing is shown from it.
-    Live_station_no = 1;
-    No_rows = 0;
+    Conditions.Live_station_no = 1;
+    Conditions.No_rows = 0;
     Update_live_display();
     EXPECT_EQ(Shown(lp::Temperature), "---");
     EXPECT_EQ(Panel_widget(Panels.PanelMenu)->windowTitle(), "Nimbrel");
@@ -421,9 +421,9 @@ TEST_F(Live_panel, SelectorLabelsInMilesAndKilometres) {
         ASSERT_EQ(GetNumListItems(Panels.PanelLive, lp::Station_selector), 2);
         EXPECT_EQ(GetLabelFromIndex(Panels.PanelLive, lp::Station_selector, 0), c.label);
         EXPECT_EQ(GetValueFromIndex(Panels.PanelLive, lp::Station_selector, 1).toInt(), 2);
-        EXPECT_EQ(MesoData[1].city, c.city_afterwards);
+        EXPECT_EQ(Conditions.MesoData[1].city, c.city_afterwards);
     }
-    No_rows = 0;
+    Conditions.No_rows = 0;
     Update_station_list();
     EXPECT_EQ(GetNumListItems(Panels.PanelLive, lp::Station_selector), 0);
 }
@@ -435,8 +435,8 @@ TEST_F(Live_panel, ChoosingAStationRefreshesEveryReadout) {
     Feed_arrives({Station("KAAA", warm), Station("KBBB", cold)});
     EXPECT_EQ(Shown(lp::Temperature), "80.0 \xB0" "F");
     Choose_station(1);
-    EXPECT_EQ(Live_station_no, 2);
-    EXPECT_EQ(Station_id, "KBBB");
+    EXPECT_EQ(Conditions.Live_station_no, 2);
+    EXPECT_EQ(Conditions.Station_id, "KBBB");
     EXPECT_EQ(Shown(lp::Temperature), "20.0 \xB0" "F");
     EXPECT_EQ(Shown(lp::Station_id), "KBBB");
     EXPECT_EQ(Shown(lp::Feels_like_caption), "Wind Chill:");
@@ -444,8 +444,8 @@ TEST_F(Live_panel, ChoosingAStationRefreshesEveryReadout) {
     // An empty selector names no row: the live station stays.
     ClearListCtrl(Panels.PanelLive, lp::Station_selector);
     Get_station_id();
-    EXPECT_EQ(Live_station_no, 2);
-    EXPECT_EQ(Station_id, "KBBB");
+    EXPECT_EQ(Conditions.Live_station_no, 2);
+    EXPECT_EQ(Conditions.Station_id, "KBBB");
 }
 
 TEST_F(Live_panel, ChosenStationIsKeptByItsIdentifierWhenTheListChanges) {
@@ -453,42 +453,42 @@ TEST_F(Live_panel, ChosenStationIsKeptByItsIdentifierWhenTheListChanges) {
     a.temp_f = 50.0f, b.temp_f = 60.0f, c.temp_f = 70.0f, d.temp_f = 40.0f;
     Feed_arrives({Station("KAAA", a), Station("KBBB", b), Station("KCCC", c)});
     Choose_station(1);
-    ASSERT_EQ(Station_id, "KBBB");
+    ASSERT_EQ(Conditions.Station_id, "KBBB");
 
     // Same count, new order: still KBBB.
     Feed_arrives({Station("KBBB", b), Station("KCCC", c), Station("KAAA", a)});
-    EXPECT_EQ(Live_station_no, 1);
+    EXPECT_EQ(Conditions.Live_station_no, 1);
     EXPECT_EQ(GetCtrlInt(Panels.PanelLive, lp::Station_selector), 1);
     EXPECT_EQ(Shown(lp::Temperature), "60.0 \xB0" "F");
 
     // More stations: still KBBB, wherever it now stands.
     Feed_arrives({Station("KDDD", d), Station("KAAA", a), Station("KCCC", c), Station("KBBB", b)});
-    EXPECT_EQ(Live_station_no, 4);
+    EXPECT_EQ(Conditions.Live_station_no, 4);
     EXPECT_EQ(Shown(lp::Temperature), "60.0 \xB0" "F");
 
     // Gone, fewer rows than the row shown: the nearest station.
     Feed_arrives({Station("KCCC", c), Station("KAAA", a)});
-    EXPECT_EQ(Live_station_no, 1);
+    EXPECT_EQ(Conditions.Live_station_no, 1);
     EXPECT_EQ(Shown(lp::Temperature), "70.0 \xB0" "F");
-    EXPECT_EQ(Station_id, "KBBB") << "the choice is remembered for when it comes back";
+    EXPECT_EQ(Conditions.Station_id, "KBBB") << "the choice is remembered for when it comes back";
 
     // Back again.
     Feed_arrives({Station("KAAA", a), Station("KBBB", b)});
-    EXPECT_EQ(Live_station_no, 2);
+    EXPECT_EQ(Conditions.Live_station_no, 2);
 
     // A feed without stations changes nothing.
-    No_rows = 0;
+    Conditions.No_rows = 0;
     Update_live_display();
-    EXPECT_EQ(Live_station_no, 2);
-    EXPECT_EQ(Station_id, "KBBB");
+    EXPECT_EQ(Conditions.Live_station_no, 2);
+    EXPECT_EQ(Conditions.Station_id, "KBBB");
 }
 
 TEST_F(Live_panel, WithNothingChosenTheRowStaysAndAnEmptyIdentifierMatchesNothing) {
     Received a, b;
     a.temp_f = 50.0f, b.temp_f = 60.0f;
-    Live_station_no = 2;
+    Conditions.Live_station_no = 2;
     Feed_arrives({Station("", a), Station("KBBB", b)});
-    EXPECT_EQ(Live_station_no, 2) << "an empty Station_id is no station to look for";
+    EXPECT_EQ(Conditions.Live_station_no, 2) << "an empty Station_id is no station to look for";
     EXPECT_EQ(Shown(lp::Temperature), "60.0 \xB0" "F");
 }
 
@@ -512,14 +512,14 @@ TEST_F(Live_panel, InRealTimeModeAChangedReadingTurnsRedUntilItSettles) {
 
     // Another station's first refresh shows no red.
     in.temp_f = 10.0f;
-    MesoData[2] = Station("KBBB", in);
+    Conditions.MesoData[2] = Station("KBBB", in);
     Choose_station(1);
     EXPECT_EQ(colour(lp::Temperature), normal);
 
     // With an update interval nothing is highlighted.
     Options.Update_timer = 15;
     in.temp_f = 90.0f;
-    MesoData[2] = Station("KBBB", in);
+    Conditions.MesoData[2] = Station("KBBB", in);
     Update_live_display();
     EXPECT_EQ(colour(lp::Temperature), normal);
 }
@@ -567,9 +567,9 @@ TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain)
     Home.Local_state = "IL";
     Home.Local_zip.clear();
     Home.Local_international.clear();
-    City = "Elsewhere";
-    State = "ZZ";
-    Home_flag = 0;
+    Shown_location.City = "Elsewhere";
+    Shown_location.State = "ZZ";
+    Shown_location.Home_flag = 0;
     QFile feed(QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt"));
     ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
     feed.write("City:Springfield\nState:IL\nRADREGION:c\nMETAR:\n"
@@ -578,9 +578,9 @@ TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain)
 
     Zone_callback(Panels.PanelLive, nullptr);
 
-    EXPECT_EQ(Home_flag, 1);
-    EXPECT_EQ(City, "Springfield");
-    EXPECT_EQ(State, "IL");
+    EXPECT_EQ(Shown_location.Home_flag, 1);
+    EXPECT_EQ(Shown_location.City, "Springfield");
+    EXPECT_EQ(Shown_location.State, "IL");
     EXPECT_NE(Home.Metar_str.view().find("IL/Springfield.html"), std::string_view::npos);
     EXPECT_EQ(Shown(lp::Temperature), "61.3 \xB0" "F");
 }
@@ -594,9 +594,26 @@ TEST_F(Live_panel, AnAnswerWithoutConditionsLeavesTheStationRows) {
                "StationID:KZZZ2\nTempF:2.0\n");
     feed.close();
     EXPECT_EQ(Process_metar_data(), 0);
-    EXPECT_EQ(No_rows, 2);
-    EXPECT_EQ(MesoData[1].id, "KAAA");
-    EXPECT_EQ(MesoData[2].id, "KBBB");
+    EXPECT_EQ(Conditions.No_rows, 2);
+    EXPECT_EQ(Conditions.MesoData[1].id, "KAAA");
+    EXPECT_EQ(Conditions.MesoData[2].id, "KBBB");
+}
+
+TEST_F(Live_panel, AnAnswerWithoutConditionsChangesNothingOfTheConditions) {
+    Feed_arrives({Station("KAAA")});
+    Conditions.ClimateData.average_high = 71.0f;
+    Conditions.Fday[1] = "Monday";
+    QFile feed(QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt"));
+    ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+    // The almanac and a forecast day are read before the feed turns out to
+    // bring no "METAR:" line; none of it is kept.
+    feed.write("City:Springfield\nState:IL\nRADREGION:c\nAverageHigh:99\n"
+               "FORECAST:\nDay:Friday\nStationID:KZZZ1\nTempF:1.0\n");
+    feed.close();
+    EXPECT_EQ(Process_metar_data(), 0);
+    EXPECT_EQ(Conditions.ClimateData.average_high, 71.0f);
+    EXPECT_EQ(Conditions.Fday[1], "Monday");
+    EXPECT_EQ(Conditions.MesoData[1].id, "KAAA");
 }
 
 // A place name the feed writes in Windows-1252 reads as the same text as one
@@ -680,8 +697,8 @@ TEST_F(Live_panel, RestoredPanelTakesItsStationAndTheThermometerFollowsTheUnit) 
     for (const Case& c : {Case{1, -45.0, 50.0}, Case{0, -50.0, 120.0}}) {
         Use_units(c.temperature_unit, 0, 0, 0, 0);
         EXPECT_EQ(Recall_live_panel(), 0);
-        EXPECT_EQ(Live_station_no, 3);
-        EXPECT_EQ(Station_id, "KCCC");
+        EXPECT_EQ(Conditions.Live_station_no, 3);
+        EXPECT_EQ(Conditions.Station_id, "KCCC");
         QWidget* thermometer = Ctrl(Panels.PanelLive, lp::Thermometer);
         EXPECT_DOUBLE_EQ(thermometer->property("minimum").toDouble(), c.minimum);
         EXPECT_DOUBLE_EQ(thermometer->property("maximum").toDouble(), c.maximum);

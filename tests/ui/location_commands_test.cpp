@@ -24,7 +24,7 @@ protected:
         Shell_test::SetUp();
         ASSERT_EQ(Start(), 0);
         Config.Feed_server = "http://127.0.0.1:9";
-        Update_metar_flag = 0;
+        Flags.Update_metar_flag = 0;
         popups_->shown.clear();
     }
 
@@ -39,8 +39,8 @@ protected:
 
 TEST_F(Location_commands, FindWeatherPromptStartsASearch) {
     popups_->prompt_answers.push_back("Phoenix, AZ");
-    Home_flag = 1;
-    City = "Port_Alder";
+    Shown_location.Home_flag = 1;
+    Shown_location.City = "Port_Alder";
     Get_weather();
     ASSERT_EQ(popups_->shown.size(), 1u);
     EXPECT_EQ(popups_->shown[0].kind, "prompt");
@@ -49,11 +49,11 @@ TEST_F(Location_commands, FindWeatherPromptStartsASearch) {
               "Find the Weather for any\nCity, State or ZIP Code, or\nAirport Code or Country\n"
               "Examples:\nPhoenix, AZ\n85048\nKPHX\nUnited Kingdom");
     EXPECT_EQ(Home.Search_location, "Phoenix++AZ");
-    EXPECT_EQ(City, "");
-    EXPECT_EQ(Home_flag, 0);
-    EXPECT_EQ(Search_location_flag, 1);
-    EXPECT_EQ(Find_location_flag, 1);
-    EXPECT_EQ(Update_metar_flag, 1) << "the search is requested at once";
+    EXPECT_EQ(Shown_location.City, "");
+    EXPECT_EQ(Shown_location.Home_flag, 0);
+    EXPECT_EQ(Flags.Search_location_flag, 1);
+    EXPECT_EQ(Flags.Find_location_flag, 1);
+    EXPECT_EQ(Flags.Update_metar_flag, 1) << "the search is requested at once";
 }
 
 TEST_F(Location_commands, FindWeatherTakesAtMost79Characters) {
@@ -63,24 +63,24 @@ TEST_F(Location_commands, FindWeatherTakesAtMost79Characters) {
 }
 
 TEST_F(Location_commands, CancelledFindWeatherChangesNothing) {
-    Home_flag = 1;
-    City = "Port_Alder";
-    State = "WA";
-    Zip = "98368";
+    Shown_location.Home_flag = 1;
+    Shown_location.City = "Port_Alder";
+    Shown_location.State = "WA";
+    Shown_location.Zip = "98368";
     Home.Search_location = "earlier";
     Home.Metar_str = "previous";
     SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, "98368");
     Get_weather();  // no answer scripted: the prompt is cancelled
     EXPECT_EQ(popups_->shown.size(), 1u);
     EXPECT_EQ(Home.Search_location, "earlier");
-    EXPECT_EQ(City, "Port_Alder");
-    EXPECT_EQ(State, "WA");
-    EXPECT_EQ(Zip, "98368");
+    EXPECT_EQ(Shown_location.City, "Port_Alder");
+    EXPECT_EQ(Shown_location.State, "WA");
+    EXPECT_EQ(Shown_location.Zip, "98368");
     EXPECT_EQ(Home.Metar_str, "previous");
-    EXPECT_EQ(Home_flag, 1);
-    EXPECT_EQ(Search_location_flag, 0);
-    EXPECT_EQ(Find_location_flag, 0);
-    EXPECT_EQ(Update_metar_flag, 0);
+    EXPECT_EQ(Shown_location.Home_flag, 1);
+    EXPECT_EQ(Flags.Search_location_flag, 0);
+    EXPECT_EQ(Flags.Find_location_flag, 0);
+    EXPECT_EQ(Flags.Update_metar_flag, 0);
     EXPECT_EQ(GetCtrlString(Panels.PanelSettings, settings_panel::Zip), "98368");
 }
 
@@ -95,39 +95,39 @@ TEST_F(Location_commands, SearchShowsItsZipAndEmptiesCityAndStateInTheSettings) 
 
 TEST_F(Location_commands, ApplyShowsTheTypedPlaceAsANewLocation) {
     Type_settings("  Copper Mesa ", "AZ", "");
-    Home_flag = 1;
+    Shown_location.Home_flag = 1;
     Location_callback();
-    EXPECT_EQ(Home_flag, 0);
-    EXPECT_EQ(Find_location_flag, 1);
-    EXPECT_EQ(City, "Copper_Mesa");
+    EXPECT_EQ(Shown_location.Home_flag, 0);
+    EXPECT_EQ(Flags.Find_location_flag, 1);
+    EXPECT_EQ(Shown_location.City, "Copper_Mesa");
     EXPECT_EQ(Home.Local_city, "Copper_Mesa");
     EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/AZ/Copper_Mesa.html?METAR=1&PWS=1&"
                          "almanac=1&5DayFct=1&client=tessaly");
-    EXPECT_EQ(Update_metar_flag, 1) << "every feed is started";
+    EXPECT_EQ(Flags.Update_metar_flag, 1) << "every feed is started";
 }
 
 TEST_F(Location_commands, GoHomeRestoresTheSettingsPlaceAndSelectsTheHomeEntry) {
     Type_settings("Port Alder", "WA", "98368");
     Location_callback();
-    Search_location_flag = 0;
-    City = "Alderwick_Cross";
-    Zip = "";
-    International = "03657";
-    Home_flag = 0;
+    Flags.Search_location_flag = 0;
+    Shown_location.City = "Alderwick_Cross";
+    Shown_location.Zip = "";
+    Shown_location.International = "03657";
+    Shown_location.Home_flag = 0;
     InsertListItem(Panels.PanelLive, live_panel::Favorites, -1, "Elsewhere", QStringLiteral("fav"));
     const int favourite = GetNumListItems(Panels.PanelLive, live_panel::Favorites) - 1;
     ASSERT_GT(favourite, 0);
     SetCtrlIndex(Panels.PanelLive, live_panel::Favorites, favourite);
-    Update_metar_flag = 0;
+    Flags.Update_metar_flag = 0;
     Go_home();
-    EXPECT_EQ(Home_flag, 1);
-    EXPECT_EQ(City, "Port_Alder");
-    EXPECT_EQ(Zip, "98368");
-    EXPECT_EQ(International, "");
+    EXPECT_EQ(Shown_location.Home_flag, 1);
+    EXPECT_EQ(Shown_location.City, "Port_Alder");
+    EXPECT_EQ(Shown_location.Zip, "98368");
+    EXPECT_EQ(Shown_location.International, "");
     EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
                          "5DayFct=1&client=tessaly");
     EXPECT_EQ(GetCtrlIndex(Panels.PanelLive, live_panel::Favorites), 0) << "the home entry";
-    EXPECT_EQ(Update_metar_flag, 1);
+    EXPECT_EQ(Flags.Update_metar_flag, 1);
 }
 
 TEST_F(Location_commands, GoingHomeDropsASearchStillUnderWay) {
@@ -135,11 +135,11 @@ TEST_F(Location_commands, GoingHomeDropsASearchStillUnderWay) {
     Location_callback();
     popups_->prompt_answers.push_back("alder");
     Get_weather();
-    ASSERT_EQ(Search_location_flag, 1);
+    ASSERT_EQ(Flags.Search_location_flag, 1);
     Go_home_function();
-    EXPECT_EQ(Search_location_flag, 0);
-    EXPECT_EQ(Find_location_flag, 0) << "a late search answer looks nothing up";
-    EXPECT_EQ(Update_metar_flag, 0) << "the search download is dropped";
+    EXPECT_EQ(Flags.Search_location_flag, 0);
+    EXPECT_EQ(Flags.Find_location_flag, 0) << "a late search answer looks nothing up";
+    EXPECT_EQ(Flags.Update_metar_flag, 0) << "the search download is dropped";
 }
 
 TEST_F(Location_commands, LockingTheCoordinatesDimsThemAtOnce) {
@@ -153,7 +153,7 @@ TEST_F(Location_commands, LockingTheCoordinatesDimsThemAtOnce) {
         EXPECT_EQ(lock->isChecked(), locked);
         EXPECT_EQ(Ctrl_dimmed(Panels.PanelSettings, settings_panel::Latitude), locked);
         EXPECT_EQ(Ctrl_dimmed(Panels.PanelSettings, settings_panel::Longitude), locked);
-        EXPECT_EQ(Lock_lon_lat, locked ? 1 : 0) << "the settings are read again";
+        EXPECT_EQ(Shown_location.Lock_lon_lat, locked ? 1 : 0) << "the settings are read again";
         EXPECT_EQ(Home.Local_city, "Port_Alder");
         EXPECT_FLOAT_EQ(Home.Local_lat, 47.5f);
     }
@@ -163,7 +163,7 @@ TEST_F(Location_commands, FindLocationSearchesForTheFieldsText) {
     SetCtrlVal(Panels.PanelSettings, settings_panel::City, "Penhallow Quay,UK");
     Find_location(Panels.PanelSettings, settings_panel::City);
     EXPECT_EQ(Home.Search_location, "Penhallow+Quay+UK");
-    EXPECT_EQ(Search_location_flag, 1);
+    EXPECT_EQ(Flags.Search_location_flag, 1);
 }
 
 TEST_F(Location_commands, ASearchThatCannotBeSentEndsAsAServerError) {
@@ -173,10 +173,10 @@ TEST_F(Location_commands, ASearchThatCannotBeSentEndsAsAServerError) {
     Config.Feed_server = "http://";  // no host: nothing can be requested
     popups_->prompt_answers.push_back("Phoenix");
     Get_weather();
-    Run_until([] { return !Update_metar_flag; }, 5000);
+    Run_until([] { return !Flags.Update_metar_flag; }, 5000);
     ASSERT_EQ(popups_->shown.size(), 2u);
     EXPECT_EQ(popups_->shown[1].title, "Server Error");
-    EXPECT_EQ(Home_flag, 1);
-    EXPECT_EQ(Search_location_flag, 0) << "not sent again at every tick";
-    EXPECT_EQ(Zip, "98368");
+    EXPECT_EQ(Shown_location.Home_flag, 1);
+    EXPECT_EQ(Flags.Search_location_flag, 0) << "not sent again at every tick";
+    EXPECT_EQ(Shown_location.Zip, "98368");
 }

@@ -33,7 +33,7 @@ namespace {
 
 // What a parse leaves in one row: every reading present, US units.
 void Put_station(int row, const char* id, float miles) {
-    StationData& r = MesoData[row];
+    StationData& r = Conditions.MesoData[row];
     r = StationData();
     r.id = id;
     r.time_text = "10:15:00 AM";
@@ -53,19 +53,19 @@ void Put_station(int row, const char* id, float miles) {
 }
 
 void Feed(const std::vector<std::pair<const char*, float>>& stations) {
-    No_rows = 0;
-    for (const auto& [id, miles] : stations) Put_station(++No_rows, id, miles);
+    Conditions.No_rows = 0;
+    for (const auto& [id, miles] : stations) Put_station(++Conditions.No_rows, id, miles);
     Update_meso_table();
     QApplication::processEvents();
 }
 
 void Feed_many(int count) {
-    No_rows = 0;
+    Conditions.No_rows = 0;
     static std::vector<std::string> ids;
     ids.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         ids[static_cast<std::size_t>(i)] = "KSTN" + std::to_string(i);
-        Put_station(++No_rows, ids[static_cast<std::size_t>(i)].c_str(),
+        Put_station(++Conditions.No_rows, ids[static_cast<std::size_t>(i)].c_str(),
                     static_cast<float>((i * 37) % count) / 7.0f);
     }
     Update_meso_table();
@@ -79,9 +79,9 @@ protected:
         ASSERT_EQ(Start(), 0);
         Run_menu_command(View_net);
         Set_web_opener([this](const std::string& address) { opened.push_back(address); });
-        Yyyy = 2009;
-        Month = 3;
-        Day = 5;
+        Clock.Yyyy = 2009;
+        Clock.Month = 3;
+        Clock.Day = 5;
         table = qobject_cast<QTableWidget*>(Ctrl(Panels.PanelNet, net_panel::Table));
         ASSERT_NE(table, nullptr);
     }
@@ -117,7 +117,7 @@ TEST_F(StationsTable, RowsAndRecordsNearestFirst) {
     for (int row = 1; row <= 3; ++row) {
         EXPECT_EQ(Cell(row, 1), order[row - 1]);
         EXPECT_EQ(Cell(row, 4), miles[row - 1]);
-        EXPECT_EQ(MesoData[row].id, order[row - 1]);
+        EXPECT_EQ(Conditions.MesoData[row].id, order[row - 1]);
     }
     EXPECT_EQ(Cell(1, 3), "Place of NEAR");  // whole rows move, not just the distance
 
@@ -127,7 +127,7 @@ TEST_F(StationsTable, RowsAndRecordsNearestFirst) {
     EXPECT_EQ(Cell(1, 1), "B");
     EXPECT_EQ(Cell(2, 1), "NOWHERE");
     EXPECT_EQ(Cell(2, 4), "---");
-    EXPECT_EQ(MesoData[2].id, "NOWHERE");
+    EXPECT_EQ(Conditions.MesoData[2].id, "NOWHERE");
 
     Feed({});
     EXPECT_EQ(table->rowCount(), 0);
@@ -142,9 +142,9 @@ TEST_F(StationsTable, DistanceTintsAndMissingReadings) {
     EXPECT_EQ(Tint(2, 4), QColor(200, 200, 200));
     EXPECT_EQ(Tint(1, 5), QColor(255, 255, 200));  // 72.5 F: pale yellow
 
-    No_rows = 1;
+    Conditions.No_rows = 1;
     Put_station(1, "GAPS", 1.0f);
-    StationData& r = MesoData[1];
+    StationData& r = Conditions.MesoData[1];
     for (float* f : {&r.temp, &r.temp_f, &r.dewpoint, &r.dewpoint_f, &r.wind, &r.wind_mph,
                      &r.baro, &r.baro_in, &r.rain_rate, &r.rain_rate_in})
         *f = Missing_value;
@@ -282,14 +282,14 @@ namespace {
 
 // Stations whose readings sweep every tint each column can take.
 void Feed_every_tint() {
-    No_rows = 0;
+    Conditions.No_rows = 0;
     static std::vector<std::string> ids;
     ids.resize(Max_rows);
     for (int i = 0; i < Max_rows; ++i) {
         const float f = static_cast<float>(i) / (Max_rows - 1);  // 0 to 1
         ids[static_cast<std::size_t>(i)] = "T" + std::to_string(i);
-        Put_station(++No_rows, ids[static_cast<std::size_t>(i)].c_str(), 40.0f * f);
-        StationData& r = MesoData[No_rows];
+        Put_station(++Conditions.No_rows, ids[static_cast<std::size_t>(i)].c_str(), 40.0f * f);
+        StationData& r = Conditions.MesoData[Conditions.No_rows];
         r.age_hours = 1.0f * f;
         r.temp = r.temp_f = -40.0f + 200.0f * f;
         r.dewpoint = r.dewpoint_f = 140.0f - 200.0f * f;

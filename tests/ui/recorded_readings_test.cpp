@@ -228,13 +228,13 @@ TEST(Recorded_readings_input, NamesTheLiveStationAndFavouritesOnceInTheUsersUnit
     const Conditions_record saved = Conditions;
     const Unit_settings saved_units = Units;
     Note_home_station(StationData{});  // no home station noted yet
-    No_rows = 2;
-    Live_station_no = 2;
-    MesoData[2].id = "KPAQ";
-    MesoData[2].neighborhood = "Harbour";
-    FavData[1].id = "KSEA";
-    FavData[2].id = "KPAQ";  // the live station again
-    for (int slot = 3; slot <= Max_favourites; ++slot) FavData[slot].id = "";
+    Conditions.No_rows = 2;
+    Conditions.Live_station_no = 2;
+    Conditions.MesoData[2].id = "KPAQ";
+    Conditions.MesoData[2].neighborhood = "Harbour";
+    Conditions.FavData[1].id = "KSEA";
+    Conditions.FavData[2].id = "KPAQ";  // the live station again
+    for (int slot = 3; slot <= Max_favourites; ++slot) Conditions.FavData[slot].id = "";
     Units.Conversions[Unit_temperature] = 1;
     const History_view_input in = Recorded_readings_input();
     ASSERT_EQ(in.stations.size(), 2u);
@@ -254,22 +254,22 @@ TEST(Recorded_readings_input, NamesTheLiveStationAndFavouritesOnceInTheUsersUnit
 // while the home is shown it is the live station, offered once.
 TEST(Recorded_readings_input, OffersTheHomesStationFirstWhileAnotherPlaceIsShown) {
     const Conditions_record saved = Conditions;
-    No_rows = 2;
-    Live_station_no = 2;
-    MesoData[1] = StationData{};
-    MesoData[1].id = "KXYZ";
-    MesoData[2].id = "KPAQ";
-    MesoData[2].neighborhood = "Harbour";
-    FavData[1].id = "KSEA";
-    for (int slot = 2; slot <= Max_favourites; ++slot) FavData[slot].id = "";
-    Note_home_station(MesoData[2]);
+    Conditions.No_rows = 2;
+    Conditions.Live_station_no = 2;
+    Conditions.MesoData[1] = StationData{};
+    Conditions.MesoData[1].id = "KXYZ";
+    Conditions.MesoData[2].id = "KPAQ";
+    Conditions.MesoData[2].neighborhood = "Harbour";
+    Conditions.FavData[1].id = "KSEA";
+    for (int slot = 2; slot <= Max_favourites; ++slot) Conditions.FavData[slot].id = "";
+    Note_home_station(Conditions.MesoData[2]);
     auto labels = [] {
         std::vector<std::string> got;
         for (const History_view_station& s : Recorded_readings_input().stations) got.push_back(s.label);
         return got;
     };
     EXPECT_EQ(labels(), (std::vector<std::string>{"Home: KPAQ (Harbour)", "Favourite: KSEA"}));
-    Live_station_no = 1;  // another place shown
+    Conditions.Live_station_no = 1;  // another place shown
     EXPECT_EQ(labels(), (std::vector<std::string>{"Home: KPAQ (Harbour)", "Live station: KXYZ", "Favourite: KSEA"}));
     Note_home_station(StationData{});
     EXPECT_EQ(labels(), (std::vector<std::string>{"Live station: KXYZ", "Favourite: KSEA"}));

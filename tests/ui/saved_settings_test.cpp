@@ -80,7 +80,7 @@ TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
     ASSERT_EQ(Start(), 0);
     ASSERT_EQ(GetNumListItems(Panels.PanelLive, lp::Favorites), 2);
     EXPECT_EQ(Fav_title[1], "Harbour");
-    EXPECT_EQ(Live_station_no, 2);
+    EXPECT_EQ(Conditions.Live_station_no, 2);
     EXPECT_DOUBLE_EQ(GetCtrlNumber(Panels.PanelAlarm, Slot_ctrl(ap::Max, 1).c_str()), 97.5);
     EXPECT_EQ(Alerts.Settings.Alarm_timer, 7);
     EXPECT_EQ(GetCtrlInt(Panels.PanelAlert, alert_panel::Severe_map), 3);
@@ -95,9 +95,9 @@ TEST_F(Saved_settings_test, StationSelectorOutsideTheRowsFallsBackToOne) {
     Quit_program_callback();
     Stop();
     Reset_records();
-    Live_station_no = 7;
+    Conditions.Live_station_no = 7;
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(Live_station_no, 1);
+    EXPECT_EQ(Conditions.Live_station_no, 1);
 }
 
 TEST_F(Saved_settings_test, RestoreDefaultsRemovesTheFileAndQuitsWithoutSaving) {
@@ -182,8 +182,8 @@ TEST_F(Saved_settings_test, OddSettingsFilesStartWithSaneValues) {
         "14": {"interval": 1e300, "directory": ""}}})");
     ASSERT_EQ(Start(), 0);
     EXPECT_EQ(GetNumListItems(Panels.PanelLive, lp::Favorites), 9);
-    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(Update_fav_flag[slot], 0) << "nothing fetched";
-    EXPECT_EQ(Live_station_no, 1);
+    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(Flags.Update_fav_flag[slot], 0) << "nothing fetched";
+    EXPECT_EQ(Conditions.Live_station_no, 1);
     EXPECT_GE(Csv_file_timer, 0);
     EXPECT_LE(Csv_file_timer, 60);
     Stop();

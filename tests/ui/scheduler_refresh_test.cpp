@@ -50,19 +50,19 @@ TEST_F(Scheduler_refresh, TheTimerTicksEveryThreeSecondsOnTheMainThread) {
 }
 
 TEST_F(Scheduler_refresh, FirstTickTakesTheClockCountsFavouritesAndStartsTheFeeds) {
-    Update_metar_flag = 0;
-    Update_warning_flag = 0;
+    Flags.Update_metar_flag = 0;
+    Flags.Update_warning_flag = 0;
     Shell_data.Scheduler = Scheduler_state{};
     No_fav = -1;
     const std::time_t now = std::time(nullptr);
     Run_three_second_tick(now);
     std::tm local{};
     localtime_r(&now, &local);
-    EXPECT_EQ(Minute, local.tm_min);
-    EXPECT_EQ(Day, local.tm_mday);
+    EXPECT_EQ(Clock.Minute, local.tm_min);
+    EXPECT_EQ(Clock.Day, local.tm_mday);
     EXPECT_EQ(Shell_data.Scheduler.First_update_done, 1);
     EXPECT_EQ(Shell_data.Scheduler.Last_minute, local.tm_min);
     EXPECT_EQ(No_fav, GetNumListItems(Panels.PanelLive, live_panel::Favorites));
-    EXPECT_EQ(Update_metar_flag, 1);
-    EXPECT_EQ(Update_warning_flag, 1);
+    EXPECT_EQ(Flags.Update_metar_flag, 1);
+    EXPECT_EQ(Flags.Update_warning_flag, 1);
 }

@@ -42,10 +42,10 @@ protected:
         Home.Local_city = "Port_Alder";
         Home.Local_state = "WA";
         Home.Search_location = "alder";
-        Search_location_flag = 1;
-        Find_location_flag = 1;
-        Home_flag = 0;
-        Update_metar_flag = 0;
+        Flags.Search_location_flag = 1;
+        Flags.Find_location_flag = 1;
+        Shown_location.Home_flag = 0;
+        Flags.Update_metar_flag = 0;
     }
 
     void Write_list(const char* text) {
@@ -67,7 +67,7 @@ protected:
     }
     // Lets a download started by the previous step finish (the address
     // refuses at once), so that its completion cannot land in the next step.
-    static void Drain_downloads() { Run_until([] { return !Update_metar_flag; }, 5000); }
+    static void Drain_downloads() { Run_until([] { return !Flags.Update_metar_flag; }, 5000); }
 };
 
 }  // namespace
@@ -105,30 +105,30 @@ TEST_F(Search_list_window, AnUnreadableFileLeavesAnEmptyWindowThatOnlyCancels) {
 TEST_F(Search_list_window, TheTickSleepsWhileTheListIsOpen) {
     Write_list(Three_places);
     Generate_list_data();
-    Minute = -7;
-    Day = -7;
-    Metar_err = 1;
+    Clock.Minute = -7;
+    Clock.Day = -7;
+    Flags.Metar_err = 1;
     const Scheduler_state before = Shell_data.Scheduler;
     Run_three_second_tick(std::time(nullptr));
-    EXPECT_EQ(Minute, -7) << "not even the clock is taken";
-    EXPECT_EQ(Update_metar_flag, 0);
+    EXPECT_EQ(Clock.Minute, -7) << "not even the clock is taken";
+    EXPECT_EQ(Flags.Update_metar_flag, 0);
     EXPECT_EQ(Shell_data.Scheduler.Last_minute, before.Last_minute);
 
     Cancel_list();
     Run_three_second_tick(std::time(nullptr));
-    EXPECT_NE(Minute, -7);
+    EXPECT_NE(Clock.Minute, -7);
 }
 
 TEST_F(Search_list_window, TheTickSleepsWhileAModalPopUpIsOpen) {
     QDialog dialog;
     dialog.setModal(true);
     dialog.show();
-    Minute = -7;
+    Clock.Minute = -7;
     Run_three_second_tick(std::time(nullptr));
-    EXPECT_EQ(Minute, -7);
+    EXPECT_EQ(Clock.Minute, -7);
     dialog.hide();
     Run_three_second_tick(std::time(nullptr));
-    EXPECT_NE(Minute, -7);
+    EXPECT_NE(Clock.Minute, -7);
 }
 
 TEST_F(Search_list_window, ChoosingAPlaceFetchesIt) {
@@ -137,13 +137,13 @@ TEST_F(Search_list_window, ChoosingAPlaceFetchesIt) {
     SetCtrlIndex(Panels.PanelList, list_panel::Places, 2);
     Close_list();
     EXPECT_FALSE(Search_list_open());
-    EXPECT_EQ(Search_location_flag, 0);
-    EXPECT_EQ(Find_location_flag, 1);
-    EXPECT_EQ(City, "Alderwick_Cross");
-    EXPECT_EQ(International, "03657");
+    EXPECT_EQ(Flags.Search_location_flag, 0);
+    EXPECT_EQ(Flags.Find_location_flag, 1);
+    EXPECT_EQ(Shown_location.City, "Alderwick_Cross");
+    EXPECT_EQ(Shown_location.International, "03657");
     EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/global/stations/03657.html?METAR=1&"
                          "PWS=1&5DayFct=1&client=tessaly");
-    EXPECT_EQ(Update_metar_flag, 1);
+    EXPECT_EQ(Flags.Update_metar_flag, 1);
 }
 
 TEST_F(Search_list_window, ChoosingShowsThePlaceInAnOpenSettingsPanel) {
@@ -163,13 +163,13 @@ TEST_F(Search_list_window, CancelGoesHomeWithoutFetching) {
     Generate_list_data();
     Cancel_list();
     EXPECT_FALSE(Search_list_open());
-    EXPECT_EQ(Search_location_flag, 0);
-    EXPECT_EQ(Find_location_flag, 0);
-    EXPECT_EQ(Home_flag, 1);
-    EXPECT_EQ(Zip, "98368");
+    EXPECT_EQ(Flags.Search_location_flag, 0);
+    EXPECT_EQ(Flags.Find_location_flag, 0);
+    EXPECT_EQ(Shown_location.Home_flag, 1);
+    EXPECT_EQ(Shown_location.Zip, "98368");
     EXPECT_EQ(Home.Metar_str, "http://127.0.0.1:9/auto/tessaly/98368?METAR=1&PWS=1&almanac=1&"
                          "5DayFct=1&client=tessaly");
-    EXPECT_EQ(Update_metar_flag, 0) << "the next tick fetches home";
+    EXPECT_EQ(Flags.Update_metar_flag, 0) << "the next tick fetches home";
 }
 
 TEST_F(Search_list_window, ButtonsCloseBoxAndDoubleClickAct) {
@@ -204,14 +204,14 @@ TEST_F(Search_list_window, ButtonsCloseBoxAndDoubleClickAct) {
     for (const Case& c : cases) {
         Drain_downloads();
         Write_list(Three_places);
-        Home_flag = 0;
-        City = "";
+        Shown_location.Home_flag = 0;
+        Shown_location.City = "";
         Generate_list_data();
         SetCtrlIndex(Panels.PanelList, list_panel::Places, 0);
         c.act();
         Settle();
-        EXPECT_EQ(Home_flag, c.home_flag) << c.what;
-        EXPECT_EQ(City, c.city) << c.what;
+        EXPECT_EQ(Shown_location.Home_flag, c.home_flag) << c.what;
+        EXPECT_EQ(Shown_location.City, c.city) << c.what;
         if (c.home_flag) {
             EXPECT_FALSE(Search_list_open()) << c.what;
         }

@@ -47,7 +47,7 @@ TEST_F(Shell_test, FirstRunSeedsSettingsAndAsksForALocation) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), "Nimbrel");
     EXPECT_TRUE(Menu_item_checked(View_live));
-    EXPECT_EQ(Home_flag, 1);
+    EXPECT_EQ(Shown_location.Home_flag, 1);
 
     const std::vector<std::string> tray_menu = {
         "Exit Nimbrel", "View Alarms", "View US Advisories", "View Local Advisories",
@@ -71,8 +71,8 @@ TEST_F(Shell_test, SecondRunKeepsTheUsersSettingsAndDoesNotAskAgain) {
     ASSERT_EQ(Start(), 0);
     EXPECT_FALSE(Shown(popups_->shown, "Station Location"));
     EXPECT_LT(Panels.PanelSettings, 1) << "the settings panel is discarded on a normal start";
-    EXPECT_EQ(City, "Ahwatukee");
-    EXPECT_EQ(State, "AZ");
+    EXPECT_EQ(Shown_location.City, "Ahwatukee");
+    EXPECT_EQ(Shown_location.State, "AZ");
     QFile settings(Data_file("setup.bin"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("Ahwatukee"));

@@ -89,13 +89,13 @@ TEST_F(Tray_test, MenuHidesShowsSwitchesViewsAndExits) {
 }
 
 TEST_F(Tray_test, EveryTemperaturePhaseWritesTheIconAndTooltip) {
-    No_rows = 1;
-    Live_station_no = 1;
-    MesoData[1].temp = MesoData[1].temp_f = 72.0f;
-    MesoData[1].time_text = "10:15:00 AM";
-    City = "Copper Mesa";
-    State = "AZ";
-    Cconds = "Clear";
+    Conditions.No_rows = 1;
+    Conditions.Live_station_no = 1;
+    Conditions.MesoData[1].temp = Conditions.MesoData[1].temp_f = 72.0f;
+    Conditions.MesoData[1].time_text = "10:15:00 AM";
+    Shown_location.City = "Copper Mesa";
+    Shown_location.State = "AZ";
+    Conditions.Cconds = "Clear";
     Update_tray();
     QFile file(Icon_file());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -111,9 +111,9 @@ TEST_F(Tray_test, EveryTemperaturePhaseWritesTheIconAndTooltip) {
 // The file is written when the picture changes (or the file has gone), not
 // again every few seconds with the same picture.
 TEST_F(Tray_test, IconFileIsWrittenWhenThePictureChanges) {
-    No_rows = 1;
-    Live_station_no = 1;
-    MesoData[1].temp = MesoData[1].temp_f = 72.0f;
+    Conditions.No_rows = 1;
+    Conditions.Live_station_no = 1;
+    Conditions.MesoData[1].temp = Conditions.MesoData[1].temp_f = 72.0f;
     Update_tray();
     const QString path = Icon_file();
     ASSERT_TRUE(QFile::exists(path));
@@ -132,7 +132,7 @@ TEST_F(Tray_test, IconFileIsWrittenWhenThePictureChanges) {
     for (int tick = 0; tick < 4; ++tick) Update_tray();
     EXPECT_TRUE(Marked()) << "the same picture was written again";
 
-    MesoData[1].temp = MesoData[1].temp_f = 40.0f;
+    Conditions.MesoData[1].temp = Conditions.MesoData[1].temp_f = 40.0f;
     for (int tick = 0; tick < 2; ++tick) Update_tray();
     EXPECT_FALSE(Marked()) << "a new temperature must be written";
     QFile file(path);
@@ -174,9 +174,9 @@ TEST_F(Tray_test, UnwritableIconFolderKeepsTheOldFileAndGoesOn) {
     file.close();
     // The temporary name is taken by a folder that cannot be removed.
     ASSERT_TRUE(QDir().mkpath(Icon_file() + ".part/kept"));
-    No_rows = 1;
-    Live_station_no = 1;
-    MesoData[1].temp = MesoData[1].temp_f = 40.0f;
+    Conditions.No_rows = 1;
+    Conditions.Live_station_no = 1;
+    Conditions.MesoData[1].temp = Conditions.MesoData[1].temp_f = 40.0f;
     const std::size_t prompts = popups_->titles().size();
     testing::internal::CaptureStderr();
     for (int tick = 0; tick < 3; ++tick) Update_tray();

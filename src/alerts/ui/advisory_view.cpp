@@ -25,7 +25,7 @@ namespace {
 // An answer larger than this is read only this far (a feed never comes close).
 constexpr std::size_t Warning_file_max = 16u << 20;
 
-Clock_minute Now_minute() { return {Yyyy, Month, Day, Hour, Minute}; }
+Clock_minute Now_minute() { return {Clock.Yyyy, Clock.Month, Clock.Day, Clock.Hour, Clock.Minute}; }
 
 bool Read_warning_file(std::string& body) {
     std::FILE* f = std::fopen(Feed_file("warning.txt").c_str(), "rb");
@@ -63,7 +63,7 @@ void Process_warning_data() {
         Show_advisories(Has_warning_type(body) ? Process_warning_text(body) : No_advisories());
     else
         Show_description();
-    if (Advisory_sound_due(Alerts.Settings.Alarm_timer, Minute, Alerts.First_advisory_sound_done)) {
+    if (Advisory_sound_due(Alerts.Settings.Alarm_timer, Clock.Minute, Alerts.First_advisory_sound_done)) {
         Alerts.First_advisory_sound_done = 1;
         Play_warning(Alerts.Warning_flag);
     }
@@ -73,7 +73,7 @@ void Process_warning_data() {
 }  // namespace
 
 void Update_warning_data() {
-    if (Process_warning_flag) {
+    if (Flags.Process_warning_flag) {
         Process_warning_data();
         return;
     }

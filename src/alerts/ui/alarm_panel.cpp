@@ -218,8 +218,8 @@ void Get_alarm_settings() {
 
 void Alarm_update() {
     static Alarm_data data;
-    Fill_alarm_data(data, MesoData, No_rows, Live_station_no, Live_feels_like_now());
-    const Alarm_result result = Alarm_evaluate(Alerts.Settings, data, No_rows, Live_station_no);
+    Fill_alarm_data(data, Conditions.MesoData, Conditions.No_rows, Conditions.Live_station_no, Live_feels_like_now());
+    const Alarm_result result = Alarm_evaluate(Alerts.Settings, data, Conditions.No_rows, Conditions.Live_station_no);
     Alerts.Alarm_flag = result.Alarm_flag;
     Alerts.Alarm_message = result.Alarm_message;
     Show_alarms(result);
@@ -233,7 +233,7 @@ void Alarm_update() {
 }
 
 void Alarm_update_when_due() {
-    const Clock_minute now{Yyyy, Month, Day, Hour, Minute};
+    const Clock_minute now{Clock.Yyyy, Clock.Month, Clock.Day, Clock.Hour, Clock.Minute};
     if (!Alarm_check_due(Alerts.Check_clock, Alerts.Settings.Alarm_timer, now)) return;
     Alarm_update();
     Record_alarm_check(Alerts.Check_clock, now);

@@ -10,7 +10,7 @@
 #include "base/web_address.h"
 #include "brand/ui/brand.h"
 #include "display/ui/live_controls.h"
-#include "display/ui/process_metar.h"
+#include "app/ui/home_feed.h"
 #include "feed/records.h"
 #include "history/ui/history_store.h"
 #include "links/ui/links.h"
@@ -54,7 +54,7 @@ Marker_watch& Warning_type_watch() {
 
 // The live station's row; row 1 when the number is out of range.
 const StationData& Live_station() {
-    return MesoData[Live_station_no >= 1 && Live_station_no <= No_rows ? Live_station_no : 1];
+    return Conditions.MesoData[Conditions.Live_station_no >= 1 && Conditions.Live_station_no <= Conditions.No_rows ? Conditions.Live_station_no : 1];
 }
 
 // What the reading history has to say goes to the status strip.
@@ -68,14 +68,14 @@ void Note_history(const std::string& note) {
 void Metar_thread_function_callback() {
     const Download_outcome outcome = Metar_download().Outcome();
     int result = 0;
-    if (outcome == Download_outcome::Not_sent && Search_location_flag)
+    if (outcome == Download_outcome::Not_sent && Flags.Search_location_flag)
         result = End_search_not_sent();
     else
         result = Process_metar_data();
-    Metar_err = result == 0 || outcome != Download_outcome::Answered ? 1 : 0;
-    if (result == 1 && !Metar_err) Note_history(Keep_in_history(Live_station(), Live_station().obs_time));
-    Update_metar_flag = 0;
-    New_location_flag = 0;
+    Flags.Metar_err = result == 0 || outcome != Download_outcome::Answered ? 1 : 0;
+    if (result == 1 && !Flags.Metar_err) Note_history(Keep_in_history(Live_station(), Live_station().obs_time));
+    Flags.Update_metar_flag = 0;
+    Flags.New_location_flag = 0;
     Show_home_in_right_pane();
 }
 
@@ -89,15 +89,15 @@ bool& Warning_type_seen() {
 
 void Warning_thread_function_callback() {
     if (Warning_download().Outcome() == Download_outcome::Answered)
-        Process_warning_flag = Warning_type_seen() ? 1 : 0;
+        Flags.Process_warning_flag = Warning_type_seen() ? 1 : 0;
     Update_warning_data();
-    Update_warning_flag = 0;
+    Flags.Update_warning_flag = 0;
 }
 
 // A download for an address the slot no longer holds (the list changed while
 // it ran) is not this favourite's: it is dropped and the slot asked again.
 void Fav_thread_function_callback(int slot, const std::string& address) {
-    Update_fav_flag[slot] = 0;
+    Flags.Update_fav_flag[slot] = 0;
     if (Fav_url[slot] != address) {
         Download_favorites(slot);
         return;
@@ -107,7 +107,7 @@ void Fav_thread_function_callback(int slot, const std::string& address) {
 }
 
 void Sponsor_thread_function_callback() {
-    Sponsor_update_flag = 1;
+    Flags.Sponsor_update_flag = 1;
     Process_branding_data();
 }
 
@@ -116,7 +116,7 @@ void Upgrade_thread_function_callback() { Process_upgrade(); }
 }  // namespace
 
 void Update_metar() {
-    Update_metar_flag = 1;
+    Flags.Update_metar_flag = 1;
     if (Metar_download().Busy()) return;
     Feed_target target;
     target.address = Metar_address();
@@ -126,12 +126,12 @@ void Update_metar() {
 }
 
 void Update_warning() {
-    Update_warning_flag = 1;
+    Flags.Update_warning_flag = 1;
     if (Warning_download().Busy()) return;
     Feed_target target;
     target.address = Warning_address();
     target.file = Feed_file("warning.txt");
-    target.byte_count = &Warning_bytes;
+    target.byte_count = &Flags.Warning_bytes;
     target.on_answer = [] {
         Warning_type_seen() = false;
         Warning_type_watch().Reset();
@@ -144,17 +144,17 @@ void Update_warning() {
 
 void Download_favorites(int slot) {
     if (slot < 1 || slot > Max_favourites) return;
-    Update_fav_flag[slot] = 1;
+    Flags.Update_fav_flag[slot] = 1;
     if (Fav_download(slot).Busy()) return;
     // Favourite addresses come from the settings file: only web addresses go out.
     if (!Is_web_address(Fav_url[slot].view())) {
-        Update_fav_flag[slot] = 0;
+        Flags.Update_fav_flag[slot] = 0;
         return;
     }
     Feed_target target;
     target.address = Fav_url[slot].str();
     target.file = Fav_file(slot);
-    target.byte_count = &Fav_bytes[slot];
+    target.byte_count = &Flags.Fav_bytes[slot];
     target.remove_file_first = true;
     std::string address = target.address;
     Fav_download(slot).Start(std::move(target), [slot, address = std::move(address)] {
@@ -180,17 +180,17 @@ void Get_latest_version() {
 
 void Drop_home_download() {
     Metar_download().Abort();
-    Update_metar_flag = 0;
+    Flags.Update_metar_flag = 0;
 }
 
 void Abort_feed_downloads() {
     Metar_download().Abort();
-    Update_metar_flag = 0;
+    Flags.Update_metar_flag = 0;
     Warning_download().Abort();
-    Update_warning_flag = 0;
+    Flags.Update_warning_flag = 0;
     for (int slot = 1; slot <= Max_favourites; ++slot) {
         Fav_download(slot).Abort();
-        Update_fav_flag[slot] = 0;
+        Flags.Update_fav_flag[slot] = 0;
     }
     Sponsor_download().Abort();
     Upgrade_download().Abort();

@@ -39,7 +39,7 @@ void Run_step(const Tick_step& step) {
             Update_banner();
             Update_logo();
             break;
-        case Tick_action::Calc_sun_moon: Calc_sun_moon(Month, Day, Yyyy); break;
+        case Tick_action::Calc_sun_moon: Calc_sun_moon(Clock.Month, Clock.Day, Clock.Yyyy); break;
         case Tick_action::Update_metar: Update_metar(); break;
         case Tick_action::Update_warning: Update_warning(); break;
         case Tick_action::Update_fav: Download_favorites(step.slot); break;
@@ -76,8 +76,8 @@ void Run_three_second_tick(std::time_t now) {
     in.blocked = Tick_blocked();
     if (in.blocked) return;
     Take_local_clock(now);
-    in.day = Day;
-    in.minute = Minute;
+    in.day = Clock.Day;
+    in.minute = Clock.Minute;
     in.connected = Connected_to_the_internet() != 0;
     in.update_timer = Options.Update_timer;
     in.sponsor_code_empty = Config.Sponsor_code.empty();

@@ -279,7 +279,7 @@ int Startup(const QString& program_dir, const QString& data_dir, const QStringLi
         DisplayPanel(panel);
     Shell_data.Menu = View_live;
     Menu_callback();
-    Home_flag = 1;
+    Shown_location.Home_flag = 1;
 
     Shell_data.First_time_err = Settings_menu_callback();
     Recall_radar_panel();

@@ -218,7 +218,7 @@ void Settings_menu() {
 
 int Close_settings() {
     Get_location_settings();
-    if (City.empty() && Zip.empty() && International.empty()) {
+    if (Shown_location.City.empty() && Shown_location.Zip.empty() && Shown_location.International.empty()) {
         MessagePopup("Home Location", "Home location not defined. Please enter a location.");
         return -1;
     }

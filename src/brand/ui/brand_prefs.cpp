@@ -102,7 +102,7 @@ void Place_buy_button() {
 namespace {
 
 Brand_location Home_location(const std::string& feed_server) {
-    return Brand_location{City.view(), State.view(), International.view(), feed_server};
+    return Brand_location{Shown_location.City.view(), Shown_location.State.view(), Shown_location.International.view(), feed_server};
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void Show_picture(const char* name, const std::string& file) {
 }  // namespace
 
 void Update_icons(int have_forecast) {
-    SetCtrlVal(Panels.PanelLive, "condition_text", Cconds.view());
+    SetCtrlVal(Panels.PanelLive, "condition_text", Conditions.Cconds.view());
     const std::string label = Type_label(Unit_temperature);
     for (int day = 1; day <= Forecast_days; ++day) {
         const Forecast_day_texts t = Forecast_texts(have_forecast, day, label);
@@ -57,7 +57,7 @@ void Update_icons(int have_forecast) {
     }
     const std::string icons = Join_path(Dirs.Directory_name.str(), "icons");
     for (int i = 0; i < Icon_groups; ++i) {
-        const std::string_view name = i == 0 ? Cicon.view() : Ficon[i].view();
+        const std::string_view name = i == 0 ? Conditions.Cicon.view() : Conditions.Ficon[i].view();
         const Icon_group_plan plan = Plan_icon_group(name, Last_icon_shown[i],
                                                      Refresh_icon_flag != 0, icons);
         const Group_controls c = Group(i);

@@ -103,7 +103,7 @@ void Update_map(int refresh) {
 void Update_nexrad(int refresh) {
     if (!Window_shown()) return;
     Get_radar();
-    const Radar_place place{Lat, Lon, City.view(), State.view()};
+    const Radar_place place{Shown_location.Lat, Shown_location.Lon, Shown_location.City.view(), Shown_location.State.view()};
     Update_web_image(refresh,
                      Radar_address({Config.Radar_server, Config.Icon_server, Config.Map_server},
                                    Radar_view, place));

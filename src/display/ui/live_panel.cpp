@@ -101,27 +101,27 @@ void Show_live_station(const StationData& r) {
 }  // namespace
 
 void Update_live_station_no() {
-    if (No_rows <= 0) return;
-    const int found = Find_station_row(Station_id.c_str(), MesoData, No_rows);
-    Live_station_no = Live_station_row(Station_id.c_str(), Live_station_no, MesoData, No_rows);
-    if (found > 0) SetCtrlVal(Panels.PanelLive, lp::Station_selector, Live_station_no);
-    if (No_rows != Live_shown.No_rows_z1) {
-        Live_shown.No_rows_z1 = No_rows;
+    if (Conditions.No_rows <= 0) return;
+    const int found = Find_station_row(Conditions.Station_id.c_str(), Conditions.MesoData, Conditions.No_rows);
+    Conditions.Live_station_no = Live_station_row(Conditions.Station_id.c_str(), Conditions.Live_station_no, Conditions.MesoData, Conditions.No_rows);
+    if (found > 0) SetCtrlVal(Panels.PanelLive, lp::Station_selector, Conditions.Live_station_no);
+    if (Conditions.No_rows != Live_shown.No_rows_z1) {
+        Live_shown.No_rows_z1 = Conditions.No_rows;
         Update_station_list();
     }
-    SetCtrlVal(Panels.PanelLive, lp::Station_id, MesoData[Live_station_no].id.view());
+    SetCtrlVal(Panels.PanelLive, lp::Station_id, Conditions.MesoData[Conditions.Live_station_no].id.view());
 }
 
 void Update_live_display() {
     Update_live_station_no();
     Store_live_feels_like(Conditions);
-    Calc_sun_moon(Month, Day, Yyyy);
-    SetCtrlVal(Panels.PanelLive, lp::Station_selector, Live_station_no);
+    Calc_sun_moon(Clock.Month, Clock.Day, Clock.Yyyy);
+    SetCtrlVal(Panels.PanelLive, lp::Station_selector, Conditions.Live_station_no);
     SetCtrlVal(Panels.PanelLive, lp::Location, Location_line());
     Update_link_buttons();
     const bool current = Live_row_current();
     Update_favourite_buttons();
-    if (current) Show_live_station(MesoData[Live_station_no]);
+    if (current) Show_live_station(Conditions.MesoData[Conditions.Live_station_no]);
     Alarm_update_when_due();
     if (!current) return;
     Realtime_update();
@@ -149,14 +149,14 @@ void Get_station_id() {
     bool ok = false;
     const int row = GetCtrlVal(Panels.PanelLive, lp::Station_selector).toInt(&ok);
     if (!ok || row < 1 || row > Max_rows) return;
-    Live_station_no = row;
-    Station_id = MesoData[Live_station_no].id;
+    Conditions.Live_station_no = row;
+    Conditions.Station_id = Conditions.MesoData[Conditions.Live_station_no].id;
 }
 
 void Update_title() {
     QWidget* window = Panel_widget(Panels.PanelMenu);
-    if (!window || Live_station_no < 1 || Live_station_no > Max_rows) return;
-    window->setWindowTitle(From_bytes(Title_text(MesoData[Live_station_no])));
+    if (!window || Conditions.Live_station_no < 1 || Conditions.Live_station_no > Max_rows) return;
+    window->setWindowTitle(From_bytes(Title_text(Conditions.MesoData[Conditions.Live_station_no])));
 }
 
 void Show_almanac(const Almanac_readouts& a) {
@@ -174,7 +174,7 @@ void Show_almanac(const Almanac_readouts& a) {
 }
 
 int Sponsor_callback(int, const char*) {
-    if (Live_row_current()) Open_web_address(MesoData[Live_station_no].url.str());
+    if (Live_row_current()) Open_web_address(Conditions.MesoData[Conditions.Live_station_no].url.str());
     return 0;
 }
 
@@ -204,8 +204,8 @@ int Recall_live_panel() {
     bool ok = false;
     const long long row = GetCtrlVal(Panels.PanelLive, lp::Station_selector).toLongLong(&ok);
     if (Restored_station_row(ok ? row : 0) != row) {
-        Live_station_no = 1;
-        Station_id = MesoData[1].id;
+        Conditions.Live_station_no = 1;
+        Conditions.Station_id = Conditions.MesoData[1].id;
     }
     Get_station_id();
     Update_fav_list();

@@ -4,7 +4,7 @@
 // almanac and the window title. Main thread only; everything does nothing
 // harmful while the panel is not loaded.
 #include "display/realtime_highlight.h"  // No_rows_z1
-#include "feed/feed_actions.h"
+#include "feed/feed_answer.h"
 
 // The full refresh, after each parse that brought conditions and when the
 // user picks another station, in this order: keep the live station (below),

@@ -66,19 +66,19 @@ void Fill_row(QTableWidget* table, int row, const StationData& station) {
 
 void Fill_table(QTableWidget* table) {
     const int old_rows = table->rowCount();
-    table->setRowCount(No_rows);
-    if (No_rows > old_rows) Add_items(table, old_rows, No_rows);
+    table->setRowCount(Conditions.No_rows);
+    if (Conditions.No_rows > old_rows) Add_items(table, old_rows, Conditions.No_rows);
     Show_meso_captions(table);
-    for (int i = 1; i <= No_rows; ++i) Fill_row(table, i - 1, MesoData[i]);
+    for (int i = 1; i <= Conditions.No_rows; ++i) Fill_row(table, i - 1, Conditions.MesoData[i]);
 }
 
 void Set_summary() {
     QString text;
-    if (No_rows == 1)
+    if (Conditions.No_rows == 1)
         text = QStringLiteral("1 station");
-    else if (No_rows > 1)
-        text = QStringLiteral("%1 stations, nearest first").arg(No_rows);
-    if (No_rows > 0) text += QStringLiteral("\nDouble-click a station for its history, a place for a street map");
+    else if (Conditions.No_rows > 1)
+        text = QStringLiteral("%1 stations, nearest first").arg(Conditions.No_rows);
+    if (Conditions.No_rows > 0) text += QStringLiteral("\nDouble-click a station for its history, a place for a street map");
     SetCtrlVal(Panels.PanelNet, net_panel::Summary, To_bytes(text));
 }
 
@@ -130,7 +130,7 @@ void Update_meso_table() {
     Shell().Resize_panel();
 
     table->show();
-    if (No_rows > 0) {
+    if (Conditions.No_rows > 0) {
         Set_ctrl_visible(Panels.PanelNet, net_panel::Placeholder, false);
     } else {
         SetCtrlVal(Panels.PanelNet, net_panel::Placeholder, Empty_text);

@@ -17,11 +17,11 @@ int Mesonet_table_callback(int row, int column) {
     if (column == Col_id) {
         const QTableWidgetItem* cell = table->item(row - 1, column - 1);
         if (!cell) return 0;
-        address = Station_history_address(Brand_url_base(), To_bytes(cell->text()), Yyyy, Month,
-                                          Day);
-    } else if (column == Col_place && row <= No_rows) {
-        address = Street_map_address(Config.Street_map_server, MesoData[row].lat,
-                                     MesoData[row].lon);
+        address = Station_history_address(Brand_url_base(), To_bytes(cell->text()), Clock.Yyyy, Clock.Month,
+                                          Clock.Day);
+    } else if (column == Col_place && row <= Conditions.No_rows) {
+        address = Street_map_address(Config.Street_map_server, Conditions.MesoData[row].lat,
+                                     Conditions.MesoData[row].lon);
     }
     if (!address.empty()) Open_web_address(address);
     return 0;

@@ -38,7 +38,7 @@ void Realtime_update() {
         views[i] = texts[i];
     }
     Readout_colour colours[Live_readout_count];
-    Realtime_colours(views, Live_station_no, colours);
+    Realtime_colours(views, Conditions.Live_station_no, colours);
     for (int i = 0; i < Live_readout_count; ++i) {
         if (colours[i] == Readout_colour::Normal) Normal_colour(Compared[i]);
         else if (colours[i] == Readout_colour::Changed)

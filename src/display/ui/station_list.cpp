@@ -15,8 +15,8 @@ void Update_station_list() {
     auto* selector = qobject_cast<QComboBox*>(Ctrl(Panels.PanelLive, live_panel::Station_selector));
     const QSignalBlocker quiet(selector);
     if (selector) selector->clear();
-    for (int i = 1; i <= No_rows; ++i) {
-        const std::string label = Station_label(MesoData[i]);
+    for (int i = 1; i <= Conditions.No_rows; ++i) {
+        const std::string label = Station_label(Conditions.MesoData[i]);
         if (selector) selector->addItem(From_bytes(label), i);
     }
 }

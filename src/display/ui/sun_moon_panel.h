@@ -8,11 +8,3 @@
 // first feed) the four times show "---": there is no place to compute them for.
 // Changes nothing but these six readouts.
 void Calc_sun_moon(int month, int day, int year);
-
-// Re-applies the location settings without a download: the home location's
-// settings become the location on display again (from the settings panel
-// when it is open, else from the settings last read), the sun and moon
-// readouts are recomputed for today's date, and the last downloaded home feed
-// is shown again. For a control that commits the settings; the live panel's
-// home command is Go_home, which also fetches. Returns 0.
-int Zone_callback(int panel, const char* control);

@@ -21,8 +21,8 @@ constexpr const char* Find_weather_text =
 }  // namespace
 
 void Location_callback() {
-    Home_flag = 0;
-    Find_location_flag = 1;
+    Shown_location.Home_flag = 0;
+    Flags.Find_location_flag = 1;
     Location_update_callback();
 }
 
@@ -39,7 +39,7 @@ void Go_home() {
 // A search answer still on its way would open its list or look its place up
 // after the user went home: its download is dropped.
 void Go_home_function() {
-    if (Search_location_flag) Shell().Drop_home_download();
+    if (Flags.Search_location_flag) Shell().Drop_home_download();
     Shell().Select_home_favourite();
     Take_home_location();
 }
@@ -59,7 +59,7 @@ void Find_location(int panel, const char* control) {
 
 void Update_location_callback() {
     Start_location_search();
-    SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, Zip.view());
+    SetCtrlVal(Panels.PanelSettings, settings_panel::Zip, Shown_location.Zip.view());
     SetCtrlVal(Panels.PanelSettings, settings_panel::State, std::string_view());
     SetCtrlVal(Panels.PanelSettings, settings_panel::City, std::string_view());
     Shell().Update_metar();

@@ -104,7 +104,7 @@ void Generate_list_data() {
 
 void Close_list() {
     if (Panels.PanelList < 1) return;
-    Search_location_flag = 0;
+    Flags.Search_location_flag = 0;
     const int index = GetCtrlIndex(Panels.PanelList, list_panel::Places);
     const int place =
         index < 0 ? -1 : GetValueFromIndex(Panels.PanelList, list_panel::Places, index).toInt();
@@ -120,7 +120,7 @@ void Close_list() {
 void Cancel_list() {
     if (Panels.PanelList < 1) return;
     Panels.PanelList = DiscardPanel(Panels.PanelList);
-    Find_location_flag = 0;
-    Search_location_flag = 0;
+    Flags.Find_location_flag = 0;
+    Flags.Search_location_flag = 0;
     Go_home_function();
 }

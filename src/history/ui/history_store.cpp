@@ -427,8 +427,8 @@ std::string Keep_in_history(const StationData& r, std::int64_t obs_time) {
 }
 
 std::string Keep_favourite_in_history(int slot) {
-    if (slot < 1 || slot > Max_favourites || Favourite_without_data(FavData[slot])) return "";
+    if (slot < 1 || slot > Max_favourites || Favourite_without_data(Conditions.FavData[slot])) return "";
     Feed_file_lines lines(Fav_file(slot).c_str());
-    const std::int64_t t = Block_observation_time(lines, FavData[slot].id.view());
-    return Keep_row_of(FavData[slot], t);
+    const std::int64_t t = Block_observation_time(lines, Conditions.FavData[slot].id.view());
+    return Keep_row_of(Conditions.FavData[slot], t);
 }

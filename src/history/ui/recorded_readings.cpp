@@ -73,8 +73,8 @@ History_view_input Recorded_readings_input() {
         if (Usable_station_id(id) && !known(id)) in.stations.push_back({id, Station_label(what, s)});
     };
     if (!Home_station().id.empty()) in.stations.push_back(Home_station());
-    if (Live_station_no >= 1 && Live_station_no <= No_rows) add("Live station", MesoData[Live_station_no]);
-    for (int slot = 1; slot <= Max_favourites; ++slot) add("Favourite", FavData[slot]);
+    if (Conditions.Live_station_no >= 1 && Conditions.Live_station_no <= Conditions.No_rows) add("Live station", Conditions.MesoData[Conditions.Live_station_no]);
+    for (int slot = 1; slot <= Max_favourites; ++slot) add("Favourite", Conditions.FavData[slot]);
     for (std::size_t c = 0; c < History_column_count; ++c) {
         const int row = History_columns[c].param_row;
         in.units[c].label = Utf8(Unit_label(row));

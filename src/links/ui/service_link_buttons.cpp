@@ -30,7 +30,7 @@ const Link_button Link_buttons[] = {
 
 void Fill_live_station(Link_inputs& in) {
     if (!Live_row_valid(Conditions)) return;
-    const StationData& live = MesoData[Live_station_no];
+    const StationData& live = Conditions.MesoData[Conditions.Live_station_no];
     in.station_id = live.id.str();
     in.station_lat = live.lat;
     in.station_lon = live.lon;
@@ -44,14 +44,14 @@ Link_inputs Current_link_inputs() {
     Fill_brand_link_inputs(in);
     in.feed_server = Config.Feed_server;
     in.brand_web_server = Config.Brand_web_server;
-    in.city = City.str();
-    in.state = State.str();
-    in.international = International.str();
-    in.tz_name = TZName.str();
+    in.city = Shown_location.City.str();
+    in.state = Shown_location.State.str();
+    in.international = Shown_location.International.str();
+    in.tz_name = Shown_location.TZName.str();
     Fill_live_station(in);
-    in.year = Yyyy;
-    in.month = Month;
-    in.day = Day;
+    in.year = Clock.Yyyy;
+    in.month = Clock.Month;
+    in.day = Clock.Day;
     in.map_choice =
         Panels.PanelAlert > 0 ? GetCtrlInt(Panels.PanelAlert, alert_panel::Severe_map) : 0;
     return in;

@@ -158,8 +158,8 @@ int Csv_help() {
 }
 
 void Create_csv_file() {
-    if (!Csv_due(Csv_file_timer, Minute)) return;
+    if (!Csv_due(Csv_file_timer, Clock.Minute)) return;
     if (!Live_row_valid(Conditions)) return;
     Write_whole_file(Create_csv_pathname.str(),
-                     Csv_row(MesoData[Live_station_no], Ciconno, Conditions.Live_feels_like.kind));
+                     Csv_row(Conditions.MesoData[Conditions.Live_station_no], Conditions.Ciconno, Conditions.Live_feels_like.kind));
 }

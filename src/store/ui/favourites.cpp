@@ -36,13 +36,13 @@ namespace lp = live_panel;
 constexpr int Grey = Favourite_grey;
 
 Favourite_place Place_on_display() {
-    return {Zip.str(), State.str(), City.str(), International.str()};
+    return {Shown_location.Zip.str(), Shown_location.State.str(), Shown_location.City.str(), Shown_location.International.str()};
 }
 
 // The live panel's station, or nullptr when it shows none of the last feed.
 const StationData* Station_shown() {
     if (!Live_row_valid(Conditions)) return nullptr;
-    const StationData& r = MesoData[Live_station_no];
+    const StationData& r = Conditions.MesoData[Conditions.Live_station_no];
     return r.id.empty() ? nullptr : &r;
 }
 
@@ -74,8 +74,8 @@ void Take_slot(int slot, std::string_view title, std::string_view address) {
     Fav_title[slot] = title;
     if (Fav_url[slot] == address) return;
     Fav_url[slot] = address;
-    FavData[slot] = StationData{};
-    Fav_bytes[slot] = 0;
+    Conditions.FavData[slot] = StationData{};
+    Flags.Fav_bytes[slot] = 0;
 }
 
 // A name longer than its readout ends in "..." (the tooltip has it whole).
@@ -142,29 +142,29 @@ int Fav_callback() {
     if (Panels.PanelLive < 1) return 0;
     const int index = GetCtrlIndex(Panels.PanelLive, lp::Favorites);
     if (index < 1 || index > Max_favourites) {
-        Home_flag = 0;
+        Shown_location.Home_flag = 0;
         return 0;
     }
     const std::string address =
         To_bytes(GetValueFromIndex(Panels.PanelLive, lp::Favorites, index).toString());
     Favourite_location place;
     if (!Read_favourite_location(address, place)) return 0;
-    Home_flag = 0;
-    City.clear();
-    State.clear();
-    Zip.clear();
+    Shown_location.Home_flag = 0;
+    Shown_location.City.clear();
+    Shown_location.State.clear();
+    Shown_location.Zip.clear();
     if (!place.international.empty()) {
-        International = place.international;
+        Shown_location.International = place.international;
         if (Panels.PanelSettings >= 1)
-            SetCtrlVal(Panels.PanelSettings, settings_panel::International, International.view());
+            SetCtrlVal(Panels.PanelSettings, settings_panel::International, Shown_location.International.view());
     } else {
-        City = place.city;
-        State = place.state;
-        Zip = place.zip;
+        Shown_location.City = place.city;
+        Shown_location.State = place.state;
+        Shown_location.Zip = place.zip;
     }
     Get_metar_string();
     Shell().Update_all();
-    Fav_callback_flag = index;
+    Flags.Fav_callback_flag = index;
     return 0;
 }
 
@@ -202,7 +202,7 @@ void Update_fav() {
 
 void Process_fav_data(int slot) {
     if (slot < 1 || slot > Max_favourites) return;
-    StationData& r = FavData[slot];
+    StationData& r = Conditions.FavData[slot];
     Feed_file_lines lines(Fav_file(slot).c_str());
     Read_favourite_feed(lines, Fav_url[slot].view(), r);
     if (Favourite_without_data(r)) {
@@ -215,7 +215,7 @@ void Process_fav_data(int slot) {
 
 void Update_fav_display(int slot) {
     if (slot < 1 || slot > Max_favourites) return;
-    const Favourite_summary summary = Summary_for(FavData[slot]);
+    const Favourite_summary summary = Summary_for(Conditions.FavData[slot]);
     Fav_data[slot] = summary.text;
     Show_summary(slot, summary.text.view(), summary.colour);
 }

@@ -50,9 +50,9 @@ bool Same_look(const Temperature_look& a, const Temperature_look& b) {
 
 void Show_temperature_tooltip() {
     const bool row = Live_row_valid(Conditions);
-    const char* time_text = row ? MesoData[Live_station_no].time_text.c_str() : "";
+    const char* time_text = row ? Conditions.MesoData[Conditions.Live_station_no].time_text.c_str() : "";
     Set_tray_icon_tooltip(TrayIconHandle2,
-                          Tray_tooltip(time_text, City.c_str(), State.c_str(), Cconds.c_str()).str());
+                          Tray_tooltip(time_text, Shown_location.City.c_str(), Shown_location.State.c_str(), Conditions.Cconds.c_str()).str());
 }
 
 // Whether temp.ico already holds this look. Drawing and writing the same
