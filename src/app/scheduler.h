@@ -24,7 +24,7 @@ struct Tick_inputs {
     int update_timer = 0;     // minutes; 0 is real-time mode
     bool sponsor_code_empty = false;
     // Items of the live panel's favourites list, the fixed first item
-    // included: favourites are 1 to No_fav - 1 (at most 8 are looked at).
+    // included: favourites are 1 to Favourites.No_fav - 1 (at most 8 are looked at).
     int no_fav = 0;
     Feed_flags flags;  // the feeds' state at this tick
 };

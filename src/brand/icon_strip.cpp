@@ -1,6 +1,6 @@
 #include "brand/icon_strip.h"
 
-Text<20> Last_icon_shown[Icon_groups];
+Icon_strip_state Icon_strip;
 
 bool Is_icon_file_name(std::string_view name) {
     if (name.empty() || name.size() > 19) return false;

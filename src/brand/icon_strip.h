@@ -10,8 +10,13 @@
 
 constexpr int Icon_groups = Forecast_days + 1;  // 0 current conditions, 1..5 days
 
-// The icon name last drawn in each picture (empty at start).
-extern Text<20> Last_icon_shown[Icon_groups];
+struct Icon_strip_state {
+    // The icon name last drawn in each picture (empty at start).
+    Text<20> Last_icon_shown[Icon_groups];
+    // Set to make the next update (Update_icons) draw every picture again.
+    int Refresh_icon_flag = 0;
+};
+extern Icon_strip_state Icon_strip;
 
 // A condition icon name from the feed becomes a file name only when it has 1
 // to 19 letters, digits, "_" and "-".

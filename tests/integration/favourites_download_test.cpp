@@ -36,7 +36,7 @@ TEST_F(Favourites_download_test, EachAddressFormBringsItsStation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         Conditions.FavData[1] = StationData{};
-        Fav_url[1] = Feed_address(Favourite_path(c.place, c.id));
+        Favourites.Fav_url[1] = Feed_address(Favourite_path(c.place, c.id));
         Fetch_favourite(1);
         EXPECT_EQ(Conditions.FavData[1].id, c.expected_id);
         EXPECT_FALSE(Favourite_without_data(Conditions.FavData[1])) << Read_file(Fav_file(1));
@@ -45,7 +45,7 @@ TEST_F(Favourites_download_test, EachAddressFormBringsItsStation) {
 }
 
 TEST_F(Favourites_download_test, BadAnswersNeverBreakTheSlot) {
-    Fav_url[2] = Feed_address(Favourite_path({"85377", "", "", ""}, "KAZCOPPE1"));
+    Favourites.Fav_url[2] = Feed_address(Favourite_path({"85377", "", "", ""}, "KAZCOPPE1"));
     for (const Fault fault : {Fault::Empty, Fault::Truncated, Fault::Garbage, Fault::ServerError,
                               Fault::Reset}) {
         SCOPED_TRACE(nimbrel_service::fault_name(fault));
@@ -58,13 +58,13 @@ TEST_F(Favourites_download_test, BadAnswersNeverBreakTheSlot) {
 TEST_F(Favourites_download_test, AnswerForAnOldAddressIsDroppedAndTheSlotAskedAgain) {
     const std::string old_address = Feed_address(Favourite_path({"85377", "", "", ""}, "KSQW"));
     const std::string new_address = Feed_address(Favourite_path({"85377", "", "", ""}, "KCMZ"));
-    Fav_url[1] = old_address;
+    Favourites.Fav_url[1] = old_address;
     service_->add_fault(Fault::Slow, "STATION=KSQW", 1);
     Download_favorites(1);
     // A favourite is added while slot 1 downloads: slot 1 now stands for
     // another station.
     ASSERT_TRUE(Run_until([this] { return service_->count_requests("STATION=KSQW") == 1; }));
-    Fav_url[1] = new_address;
+    Favourites.Fav_url[1] = new_address;
     Download_favorites(1);
     ASSERT_TRUE(Run_until([this] {
         return Flags.Update_fav_flag[1] == 0 && service_->count_requests("STATION=KCMZ") == 1;

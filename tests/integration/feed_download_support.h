@@ -64,7 +64,7 @@ protected:
         Config.Sponsor_code = "tessaly";
         Flags.Process_warning_flag = 0;
         Flags.Sponsor_update_flag = 0;
-        for (auto& url : Fav_url) url.clear();
+        for (auto& url : Favourites.Fav_url) url.clear();
         Config.Timeout = 1500;  // the stall fault lasts 3000 ms
         Home.Local_zip = "85377";
         Shown_location.Zip = "85377";

@@ -81,7 +81,7 @@ TEST_F(Feed_download_test, SearchAddressWhileASearchIsMarkedAndTheNewPlaceMarkCl
 // While a feed's download is under way, more requests for it only set its
 // busy flag; once its completion has run, the next request fetches again.
 TEST_F(Feed_download_test, OneRequestPerFeedAtATime) {
-    Fav_url[3] = Config.Feed_server + "/auto/tessaly/85377?METAR=1&STATION=KCMZ";
+    Favourites.Fav_url[3] = Config.Feed_server + "/auto/tessaly/85377?METAR=1&STATION=KCMZ";
     const std::string version =
         service_test::raw_get(service_->port(), "/autoasp/downloads/upgrade.html").body;
     service_->clear_requests();
@@ -195,7 +195,7 @@ TEST_F(Feed_download_test, NoServerLeavesTheFileAndStillCompletes) {
 // after no answer. A favourite's file is removed before its request, so no
 // answer leaves none.
 TEST_F(Feed_download_test, OtherFeedsWriteTheirFilesAndCountTheirBytes) {
-    Fav_url[1] = Config.Feed_server + "/auto/tessaly/85377?PWS=1&PWSSTATION=KAZCOPPE1";
+    Favourites.Fav_url[1] = Config.Feed_server + "/auto/tessaly/85377?PWS=1&PWSSTATION=KAZCOPPE1";
     struct Feed {
         const char* name;
         std::function<void()> request;

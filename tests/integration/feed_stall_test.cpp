@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         Feed_download_test::SetUp();
         for (int slot = 1; slot <= Max_favourites; ++slot)
-            Fav_url[slot] = Config.Feed_server + "/auto/tessaly/85377?PWS=1&PWSSTATION=KAZCOPPE" +
+            Favourites.Fav_url[slot] = Config.Feed_server + "/auto/tessaly/85377?PWS=1&PWSSTATION=KAZCOPPE" +
                             std::to_string(slot);
     }
 

@@ -247,10 +247,10 @@ TEST_F(Brand_views, ConditionStripWithAndWithoutForecast) {
     picture("forecast_picture_1")->clear();
     Update_icons(5);
     EXPECT_TRUE(picture("forecast_picture_1")->pixmap().isNull());
-    Refresh_icon_flag = 1;
+    Icon_strip.Refresh_icon_flag = 1;
     Update_icons(5);
     EXPECT_FALSE(picture("forecast_picture_1")->pixmap().isNull());
-    EXPECT_EQ(Refresh_icon_flag, 0);
+    EXPECT_EQ(Icon_strip.Refresh_icon_flag, 0);
 
     Update_icons(0);
     for (const char* name : {"forecast_day_2", "forecast_hilo_2", "forecast_text_2"})

@@ -37,7 +37,7 @@ protected:
         popups_->shown.clear();  // the first run's "Station Location"
     }
 
-    QString Csv_file() const { return QString::fromStdString(Create_csv_pathname.str()); }
+    QString Csv_file() const { return QString::fromStdString(Csv_export.Create_csv_pathname.str()); }
     std::string Read(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
@@ -46,33 +46,33 @@ protected:
 
 TEST_F(Csv_export_test, EmptyFolderFallsBackToTheCsvFolderAndSettingsSurviveARestart) {
     Csv_menu();
-    EXPECT_EQ(GetCtrlString(PanelCsv, csv_panel::Directory), Dirs.Directory_csv.str());
-    EXPECT_EQ(Create_csv_pathname, Dirs.Directory_csv.str() + "/data.csv");
-    SetCtrlVal(PanelCsv, csv_panel::Interval, 15);
+    EXPECT_EQ(GetCtrlString(Csv_export.PanelCsv, csv_panel::Directory), Dirs.Directory_csv.str());
+    EXPECT_EQ(Csv_export.Create_csv_pathname, Dirs.Directory_csv.str() + "/data.csv");
+    SetCtrlVal(Csv_export.PanelCsv, csv_panel::Interval, 15);
     const QString other = QDir(data_->path()).filePath("export");
     QDir().mkpath(other);
     popups_->file_answers.push_back(other.toStdString());
     Browse_createcsv();
     // With NIMBREL_SHOT_DIR set, a picture of the panel for looking at it by eye.
     const QString shots = qEnvironmentVariable("NIMBREL_SHOT_DIR");
-    if (!shots.isEmpty()) Panel_widget(PanelCsv)->grab().save(QDir(shots).filePath("csv_panel.png"));
+    if (!shots.isEmpty()) Panel_widget(Csv_export.PanelCsv)->grab().save(QDir(shots).filePath("csv_panel.png"));
     ASSERT_EQ(popups_->titles(), std::vector<std::string>{"Save text file to (file path directory)"});
     Close_csv_callback();
-    EXPECT_LT(PanelCsv, 1);
+    EXPECT_LT(Csv_export.PanelCsv, 1);
 
     Stop();
-    Csv_file_timer = 0;
-    Create_csv_pathname.clear();
+    Csv_export.Csv_file_timer = 0;
+    Csv_export.Create_csv_pathname.clear();
     popups_->shown.clear();
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(Csv_file_timer, 15);
-    EXPECT_EQ(Create_csv_pathname, other.toStdString() + "/data.csv");
-    EXPECT_LT(PanelCsv, 1) << "start-up takes the settings and discards the panel";
+    EXPECT_EQ(Csv_export.Csv_file_timer, 15);
+    EXPECT_EQ(Csv_export.Create_csv_pathname, other.toStdString() + "/data.csv");
+    EXPECT_LT(Csv_export.PanelCsv, 1) << "start-up takes the settings and discards the panel";
 }
 
 TEST_F(Csv_export_test, RowIsWrittenAtTheEndOfARefreshInADueMinute) {
     Csv_menu_callback();
-    SetCtrlVal(PanelCsv, csv_panel::Interval, 15);
+    SetCtrlVal(Csv_export.PanelCsv, csv_panel::Interval, 15);
     Close_csv_callback();
     Clock.Minute = 14;
     Update_live_display();
@@ -95,10 +95,10 @@ TEST_F(Csv_export_test, FolderThatCannotTakeTheFileWritesNothing) {
     QFile f(plain);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    Csv_file_timer = 1;
+    Csv_export.Csv_file_timer = 1;
     for (const QString& folder : {QDir(data_->path()).filePath("missing"), plain}) {
         Csv_menu_callback();
-        SetCtrlVal(PanelCsv, csv_panel::Directory, folder.toStdString());
+        SetCtrlVal(Csv_export.PanelCsv, csv_panel::Directory, folder.toStdString());
         Close_csv_callback();
         Update_live_display();
         EXPECT_FALSE(QFileInfo(Csv_file()).isFile()) << folder.toStdString();

@@ -74,8 +74,8 @@ TEST_F(Favourites_test, NinthFavouriteDropsTheOldestAndTheListIsSavedAtOnce) {
     EXPECT_EQ(Address(8), "http://127.0.0.1:9/auto/tessaly/85377?METAR=1&STATION=K102");
     for (int i = 1; i <= 8; ++i) EXPECT_NE(Label(i), "Ridge 1") << "the oldest dropped out";
     for (int slot = 1; slot <= 8; ++slot) {
-        EXPECT_EQ(Fav_url[slot], Address(slot));
-        EXPECT_EQ(Fav_title[slot], Label(slot));
+        EXPECT_EQ(Favourites.Fav_url[slot], Address(slot));
+        EXPECT_EQ(Favourites.Fav_title[slot], Label(slot));
         EXPECT_TRUE(Ctrl_visible(Panels.PanelLive, lp::Live_fav_display[slot]));
         EXPECT_EQ(GetCtrlString(Panels.PanelLive, lp::Live_data_display[slot]), "---");
     }
@@ -120,14 +120,14 @@ TEST_F(Favourites_test, RemovingNeedsAChosenFavourite) {
     EXPECT_EQ(popups_->titles(), std::vector<std::string>{"Remove Station"});
     EXPECT_EQ(Items(), 4);
 
-    EXPECT_EQ(No_fav, 4) << "counted when the list changes, not at the next tick";
+    EXPECT_EQ(Favourites.No_fav, 4) << "counted when the list changes, not at the next tick";
     SetCtrlIndex(Panels.PanelLive, lp::Favorites, 2);
     Remove_favorites();
     ASSERT_EQ(Items(), 3);
-    EXPECT_EQ(No_fav, 3);
+    EXPECT_EQ(Favourites.No_fav, 3);
     EXPECT_EQ(GetCtrlIndex(Panels.PanelLive, lp::Favorites), 0);
-    EXPECT_EQ(Fav_title[2], "Ridge 1");
-    EXPECT_TRUE(Fav_url[3].empty());
+    EXPECT_EQ(Favourites.Fav_title[2], "Ridge 1");
+    EXPECT_TRUE(Favourites.Fav_url[3].empty());
     EXPECT_FALSE(Ctrl_visible(Panels.PanelLive, lp::Live_data_display[3]));
 }
 

@@ -15,6 +15,7 @@
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "base/config.h"
+#include "brand/icon_strip.h"
 #include "brand/ui/brand.h"
 #include "feed/records.h"
 #include "links/ui/about_controls.h"
@@ -135,11 +136,11 @@ TEST_F(Links_test, OnTopIsDimmedWhileTheBalloonIsOff) {
     Program_menu();
     EXPECT_EQ(Options.Balloon_sw, 0);
     EXPECT_TRUE(Ctrl_dimmed(Options.PanelProgram, program_panel::Balloon_top));
-    Refresh_icon_flag = 0;
+    Icon_strip.Refresh_icon_flag = 0;
     Click(Options.PanelProgram, program_panel::Balloon_sw);
     EXPECT_EQ(Options.Balloon_sw, 1);
     EXPECT_FALSE(Ctrl_dimmed(Options.PanelProgram, program_panel::Balloon_top));
-    EXPECT_EQ(Refresh_icon_flag, 1) << "the views are drawn again";
+    EXPECT_EQ(Icon_strip.Refresh_icon_flag, 1) << "the views are drawn again";
     Click(Options.PanelProgram, program_panel::Balloon_sw);
     EXPECT_TRUE(Ctrl_dimmed(Options.PanelProgram, program_panel::Balloon_top));
 }

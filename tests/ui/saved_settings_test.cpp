@@ -79,7 +79,7 @@ TEST_F(Saved_settings_test, QuitSavesEveryPanelAndTheNextStartRestoresIt) {
     Radar_view.Animate_radar = 0;
     ASSERT_EQ(Start(), 0);
     ASSERT_EQ(GetNumListItems(Panels.PanelLive, lp::Favorites), 2);
-    EXPECT_EQ(Fav_title[1], "Harbour");
+    EXPECT_EQ(Favourites.Fav_title[1], "Harbour");
     EXPECT_EQ(Conditions.Live_station_no, 2);
     EXPECT_DOUBLE_EQ(GetCtrlNumber(Panels.PanelAlarm, Slot_ctrl(ap::Max, 1).c_str()), 97.5);
     EXPECT_EQ(Alerts.Settings.Alarm_timer, 7);
@@ -184,8 +184,8 @@ TEST_F(Saved_settings_test, OddSettingsFilesStartWithSaneValues) {
     EXPECT_EQ(GetNumListItems(Panels.PanelLive, lp::Favorites), 9);
     for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(Flags.Update_fav_flag[slot], 0) << "nothing fetched";
     EXPECT_EQ(Conditions.Live_station_no, 1);
-    EXPECT_GE(Csv_file_timer, 0);
-    EXPECT_LE(Csv_file_timer, 60);
+    EXPECT_GE(Csv_export.Csv_file_timer, 0);
+    EXPECT_LE(Csv_export.Csv_file_timer, 60);
     Stop();
 
     write_settings(QByteArray(10 * 1024 * 1024, '{'));

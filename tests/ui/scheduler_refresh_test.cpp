@@ -6,6 +6,7 @@
 #include "app/ui/shell_state.h"
 #include "app/ui/views.h"
 #include "base/config.h"
+#include "brand/icon_strip.h"
 #include "brand/ui/brand.h"
 #include "display/ui/live_controls.h"
 #include "feed/records.h"
@@ -31,12 +32,12 @@ protected:
 TEST_F(Scheduler_refresh, RefreshAllShowsTheCurrentViewAgainFromScratch) {
     Run_menu_command(View_maps);
     HidePanel(Panels.PanelMaps);
-    Refresh_icon_flag = 0;
+    Icon_strip.Refresh_icon_flag = 0;
     Refresh_menu();
     EXPECT_TRUE(Panel_visible(Panels.PanelMaps));
     EXPECT_EQ(Shell_data.Menu_last, View_maps);
     EXPECT_TRUE(Menu_item_checked(View_maps));
-    EXPECT_EQ(Refresh_icon_flag, 1);
+    EXPECT_EQ(Icon_strip.Refresh_icon_flag, 1);
 }
 
 TEST_F(Scheduler_refresh, TheTimerTicksEveryThreeSecondsOnTheMainThread) {
@@ -53,7 +54,7 @@ TEST_F(Scheduler_refresh, FirstTickTakesTheClockCountsFavouritesAndStartsTheFeed
     Flags.Update_metar_flag = 0;
     Flags.Update_warning_flag = 0;
     Shell_data.Scheduler = Scheduler_state{};
-    No_fav = -1;
+    Favourites.No_fav = -1;
     const std::time_t now = std::time(nullptr);
     Run_three_second_tick(now);
     std::tm local{};
@@ -62,7 +63,7 @@ TEST_F(Scheduler_refresh, FirstTickTakesTheClockCountsFavouritesAndStartsTheFeed
     EXPECT_EQ(Clock.Day, local.tm_mday);
     EXPECT_EQ(Shell_data.Scheduler.First_update_done, 1);
     EXPECT_EQ(Shell_data.Scheduler.Last_minute, local.tm_min);
-    EXPECT_EQ(No_fav, GetNumListItems(Panels.PanelLive, live_panel::Favorites));
+    EXPECT_EQ(Favourites.No_fav, GetNumListItems(Panels.PanelLive, live_panel::Favorites));
     EXPECT_EQ(Flags.Update_metar_flag, 1);
     EXPECT_EQ(Flags.Update_warning_flag, 1);
 }

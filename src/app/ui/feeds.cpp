@@ -98,7 +98,7 @@ void Warning_thread_function_callback() {
 // it ran) is not this favourite's: it is dropped and the slot asked again.
 void Fav_thread_function_callback(int slot, const std::string& address) {
     Flags.Update_fav_flag[slot] = 0;
-    if (Fav_url[slot] != address) {
+    if (Favourites.Fav_url[slot] != address) {
         Download_favorites(slot);
         return;
     }
@@ -147,12 +147,12 @@ void Download_favorites(int slot) {
     Flags.Update_fav_flag[slot] = 1;
     if (Fav_download(slot).Busy()) return;
     // Favourite addresses come from the settings file: only web addresses go out.
-    if (!Is_web_address(Fav_url[slot].view())) {
+    if (!Is_web_address(Favourites.Fav_url[slot].view())) {
         Flags.Update_fav_flag[slot] = 0;
         return;
     }
     Feed_target target;
-    target.address = Fav_url[slot].str();
+    target.address = Favourites.Fav_url[slot].str();
     target.file = Fav_file(slot);
     target.byte_count = &Flags.Fav_bytes[slot];
     target.remove_file_first = true;

@@ -23,7 +23,7 @@ void Update_metar();
 // Warning_bytes; sets Update_warning_flag, cleared by the completion.
 void Update_warning();
 
-// Favourite `slot` (1 to 8) from Fav_url[slot] into "fav<slot>.txt", bytes in
+// Favourite `slot` (1 to 8) from Favourites.Fav_url[slot] into "fav<slot>.txt", bytes in
 // Fav_bytes[slot]; sets Update_fav_flag[slot], cleared by the completion.
 // Other slot numbers are ignored.
 void Download_favorites(int slot);

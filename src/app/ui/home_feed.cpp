@@ -80,7 +80,7 @@ public:
     void Update_live_display() override { ::Update_live_display(); }
     std::string Fav_station(int slot) override {
         if (slot < 1 || slot > Max_favourites) return {};
-        return Favourite_station(::Fav_url[slot].view());
+        return Favourite_station(Favourites.Fav_url[slot].view());
     }
     void Select_station_list_item(int index) override { ::Select_station_list_item(index); }
     void Get_station_id() override { ::Get_station_id(); }

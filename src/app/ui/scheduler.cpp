@@ -10,6 +10,7 @@
 #include "app/ui/views.h"
 #include "base/config.h"
 #include "base/program_clock.h"
+#include "brand/icon_strip.h"
 #include "brand/ui/brand.h"
 #include "display/ui/live_controls.h"
 #include "display/ui/sun_moon_panel.h"
@@ -81,8 +82,8 @@ void Run_three_second_tick(std::time_t now) {
     in.connected = Connected_to_the_internet() != 0;
     in.update_timer = Options.Update_timer;
     in.sponsor_code_empty = Config.Sponsor_code.empty();
-    No_fav = Count_favourites_list();
-    in.no_fav = No_fav;
+    Favourites.No_fav = Count_favourites_list();
+    in.no_fav = Favourites.No_fav;
     in.flags = Flags;
     const Tick_decision decision = Decide_tick(in, Shell_data.Scheduler);
     Shell_data.Scheduler = decision.state;
@@ -90,14 +91,14 @@ void Run_three_second_tick(std::time_t now) {
 }
 
 void Update_all() {
-    No_fav = Count_favourites_list();
+    Favourites.No_fav = Count_favourites_list();
     for (const Tick_step& step :
-         Decide_update_all(Connected_to_the_internet() != 0, No_fav, Flags))
+         Decide_update_all(Connected_to_the_internet() != 0, Favourites.No_fav, Flags))
         Run_step(step);
 }
 
 void Refresh_all() {
-    Refresh_icon_flag = 1;
+    Icon_strip.Refresh_icon_flag = 1;
     Update_banner();
     Update_logo();
     Shell_data.Menu_last = -1;

@@ -32,10 +32,9 @@ void Update_colors();
 int Get_brandicon_data();
 int Load_brandicon_data();
 
-// Condition pictures and the forecast strip for `have_forecast` days; the
-// flag that makes the next update redraw every picture.
+// Condition pictures and the forecast strip for `have_forecast` days
+// (Icon_strip.Refresh_icon_flag makes it redraw every picture).
 void Update_icons(int have_forecast);
-extern int Refresh_icon_flag;
 
 // Banner and logos, reloaded every ten minutes while the window is shown.
 void Update_banner();

@@ -10,8 +10,6 @@
 #include "platform/controls.h"
 #include "platform/panel_handles.h"
 
-int Refresh_icon_flag = 0;
-
 namespace {
 
 struct Group_controls {
@@ -58,13 +56,13 @@ void Update_icons(int have_forecast) {
     const std::string icons = Join_path(Dirs.Directory_name.str(), "icons");
     for (int i = 0; i < Icon_groups; ++i) {
         const std::string_view name = i == 0 ? Conditions.Cicon.view() : Conditions.Ficon[i].view();
-        const Icon_group_plan plan = Plan_icon_group(name, Last_icon_shown[i],
-                                                     Refresh_icon_flag != 0, icons);
+        const Icon_group_plan plan = Plan_icon_group(name, Icon_strip.Last_icon_shown[i],
+                                                     Icon_strip.Refresh_icon_flag != 0, icons);
         const Group_controls c = Group(i);
         if (plan.redraw) Show_picture(c.picture, plan.file);
         Set_ctrl_visible(Panels.PanelLive, c.picture, plan.visible);
         for (const char* text : c.texts)
             if (text) Set_ctrl_visible(Panels.PanelLive, text, plan.visible);
     }
-    Refresh_icon_flag = 0;
+    Icon_strip.Refresh_icon_flag = 0;
 }

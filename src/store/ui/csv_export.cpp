@@ -20,9 +20,7 @@
 #include "store/ui/csv_controls.h"
 #include "store/ui/saved_panels.h"
 
-int PanelCsv = 0;
-int Csv_file_timer = 0;
-Text<260> Create_csv_pathname;
+Csv_export_state Csv_export;
 
 namespace {
 
@@ -48,7 +46,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* panel = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Close || !panel || panel != Panel_widget(PanelCsv))
+        if (event->type() != QEvent::Close || !panel || panel != Panel_widget(Csv_export.PanelCsv))
             return false;
         event->ignore();
         Close_later(panel);
@@ -58,12 +56,12 @@ public:
 
 template <typename Handler>
 void Connect_button(const char* name, Handler handler) {
-    if (auto* button = qobject_cast<QAbstractButton*>(Ctrl(PanelCsv, name)))
+    if (auto* button = qobject_cast<QAbstractButton*>(Ctrl(Csv_export.PanelCsv, name)))
         QObject::connect(button, &QAbstractButton::clicked, button, handler);
 }
 
 void Connect_csv_panel() {
-    QWidget* w = Panel_widget(PanelCsv);
+    QWidget* w = Panel_widget(Csv_export.PanelCsv);
     if (!w) return;
     w->installEventFilter(new Close_box(w));
     Connect_button(csv_panel::Browse, [] { Browse_createcsv(); });
@@ -102,36 +100,36 @@ void Set_file_opener(std::function<void(const std::string&)> opener) {
 
 void Csv_menu() {
     Csv_menu_callback();
-    DisplayPanel(PanelCsv);
+    DisplayPanel(Csv_export.PanelCsv);
 }
 
 int Csv_menu_callback() {
-    if (PanelCsv >= 1) return 0;
-    PanelCsv = LoadPanel(0, QStringLiteral("csv"));
-    if (PanelCsv < 1) return PanelCsv;
+    if (Csv_export.PanelCsv >= 1) return 0;
+    Csv_export.PanelCsv = LoadPanel(0, QStringLiteral("csv"));
+    if (Csv_export.PanelCsv < 1) return Csv_export.PanelCsv;
     Connect_csv_panel();
-    const int result = Recall_panel(PanelCsv, Index_csv);
+    const int result = Recall_panel(Csv_export.PanelCsv, Index_csv);
     Get_csv_settings();
     return result;
 }
 
-void Discard_csv_panel() { PanelCsv = DiscardPanel(PanelCsv); }
+void Discard_csv_panel() { Csv_export.PanelCsv = DiscardPanel(Csv_export.PanelCsv); }
 
 void Get_csv_settings() {
-    if (PanelCsv < 1) return;
-    Csv_file_timer = GetCtrlInt(PanelCsv, csv_panel::Interval);
-    std::string folder = GetCtrlString(PanelCsv, csv_panel::Directory);
+    if (Csv_export.PanelCsv < 1) return;
+    Csv_export.Csv_file_timer = GetCtrlInt(Csv_export.PanelCsv, csv_panel::Interval);
+    std::string folder = GetCtrlString(Csv_export.PanelCsv, csv_panel::Directory);
     if (folder.empty()) {
         folder = Dirs.Directory_csv.str();
-        SetCtrlVal(PanelCsv, csv_panel::Directory, folder);
+        SetCtrlVal(Csv_export.PanelCsv, csv_panel::Directory, folder);
     }
-    Create_csv_pathname = Csv_pathname(folder);
+    Csv_export.Create_csv_pathname = Csv_pathname(folder);
 }
 
 int Close_csv_callback() {
-    if (PanelCsv < 1) return 0;
+    if (Csv_export.PanelCsv < 1) return 0;
     Get_csv_settings();
-    Save_panel(PanelCsv, Index_csv);
+    Save_panel(Csv_export.PanelCsv, Index_csv);
     Discard_csv_panel();
     return 0;
 }
@@ -140,13 +138,13 @@ int Browse_createcsv() {
     const std::string folder =
         DirSelectPopup("Save text file to (file path directory)", Dirs.Directory_csv.str());
     if (folder.empty()) return 0;
-    Create_csv_pathname = Csv_pathname(folder);
-    SetCtrlVal(PanelCsv, csv_panel::Directory, folder);
+    Csv_export.Create_csv_pathname = Csv_pathname(folder);
+    SetCtrlVal(Csv_export.PanelCsv, csv_panel::Directory, folder);
     return 0;
 }
 
 int Open_file() {
-    if (!Create_csv_pathname.empty()) Open_in_desktop(Create_csv_pathname.str());
+    if (!Csv_export.Create_csv_pathname.empty()) Open_in_desktop(Csv_export.Create_csv_pathname.str());
     return 0;
 }
 
@@ -158,8 +156,8 @@ int Csv_help() {
 }
 
 void Create_csv_file() {
-    if (!Csv_due(Csv_file_timer, Clock.Minute)) return;
+    if (!Csv_due(Csv_export.Csv_file_timer, Clock.Minute)) return;
     if (!Live_row_valid(Conditions)) return;
-    Write_whole_file(Create_csv_pathname.str(),
+    Write_whole_file(Csv_export.Create_csv_pathname.str(),
                      Csv_row(Conditions.MesoData[Conditions.Live_station_no], Conditions.Ciconno, Conditions.Live_feels_like.kind));
 }

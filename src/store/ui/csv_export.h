@@ -8,9 +8,12 @@
 
 #include "base/text.h"
 
-extern int PanelCsv;
-extern int Csv_file_timer;               // minutes between rows, 0 = off
-extern Text<260> Create_csv_pathname;   // "<folder>/data.csv"; empty: no path fits
+struct Csv_export_state {
+    int PanelCsv = 0;
+    int Csv_file_timer = 0;          // minutes between rows, 0 = off
+    Text<260> Create_csv_pathname;   // "<folder>/data.csv"; empty: no path fits
+};
+extern Csv_export_state Csv_export;
 
 // The menu command: the panel, loaded and filled when needed, shown.
 void Csv_menu();

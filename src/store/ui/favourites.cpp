@@ -24,10 +24,7 @@
 #include "store/ui/favourite_controls.h"
 #include "store/ui/saved_panels.h"
 
-Text<260> Fav_title[Max_favourites + 1];
-Text<260> Fav_url[Max_favourites + 1];
-Text<260> Fav_data[Max_favourites + 1];
-int No_fav = 0;
+Favourite_slots Favourites;
 
 namespace {
 
@@ -63,7 +60,7 @@ void Show_summary(int slot, std::string_view text, int colour) {
 
 void Blank_summaries(int from) {
     for (int slot = from < 1 ? 1 : from; slot <= Max_favourites; ++slot) {
-        Fav_data[slot] = "---";
+        Favourites.Fav_data[slot] = "---";
         Show_summary(slot, "---", Grey);
     }
 }
@@ -71,9 +68,9 @@ void Blank_summaries(int from) {
 // A slot that now stands for another address starts without readings, so no
 // reading of the station it held before is shown for it.
 void Take_slot(int slot, std::string_view title, std::string_view address) {
-    Fav_title[slot] = title;
-    if (Fav_url[slot] == address) return;
-    Fav_url[slot] = address;
+    Favourites.Fav_title[slot] = title;
+    if (Favourites.Fav_url[slot] == address) return;
+    Favourites.Fav_url[slot] = address;
     Conditions.FavData[slot] = StationData{};
     Flags.Fav_bytes[slot] = 0;
 }
@@ -82,8 +79,8 @@ void Take_slot(int slot, std::string_view title, std::string_view address) {
 void Show_name(int slot) {
     const char* name = lp::Live_fav_display[slot];
     auto* label = qobject_cast<QLabel*>(Ctrl(Panels.PanelLive, name));
-    if (!label) return SetCtrlVal(Panels.PanelLive, name, Fav_title[slot].view());
-    label->setText(label->fontMetrics().elidedText(From_bytes(Fav_title[slot].view()),
+    if (!label) return SetCtrlVal(Panels.PanelLive, name, Favourites.Fav_title[slot].view());
+    label->setText(label->fontMetrics().elidedText(From_bytes(Favourites.Fav_title[slot].view()),
                                                    Qt::ElideRight, label->width()));
 }
 
@@ -189,14 +186,14 @@ void Update_fav_list() {
             To_bytes(GetValueFromIndex(Panels.PanelLive, lp::Favorites, slot).toString());
         Take_slot(slot, label, address);
         Show_name(slot);
-        Set_ctrl_tooltip(Panels.PanelLive, lp::Live_fav_display[slot], Fav_title[slot].view());
+        Set_ctrl_tooltip(Panels.PanelLive, lp::Live_fav_display[slot], Favourites.Fav_title[slot].view());
     }
     Set_ctrl_visible(Panels.PanelLive, lp::Favorites_hint, count <= 1);
 }
 
 void Update_fav() {
-    No_fav = Number_of_items();
-    for (int slot = 1; slot < No_fav && slot <= Max_favourites; ++slot)
+    Favourites.No_fav = Number_of_items();
+    for (int slot = 1; slot < Favourites.No_fav && slot <= Max_favourites; ++slot)
         Shell().Download_favorites(slot);
 }
 
@@ -204,9 +201,9 @@ void Process_fav_data(int slot) {
     if (slot < 1 || slot > Max_favourites) return;
     StationData& r = Conditions.FavData[slot];
     Feed_file_lines lines(Fav_file(slot).c_str());
-    Read_favourite_feed(lines, Fav_url[slot].view(), r);
+    Read_favourite_feed(lines, Favourites.Fav_url[slot].view(), r);
     if (Favourite_without_data(r)) {
-        Fav_data[slot] = "---";
+        Favourites.Fav_data[slot] = "---";
         Show_summary(slot, "---", Grey);
         return;
     }
@@ -216,7 +213,7 @@ void Process_fav_data(int slot) {
 void Update_fav_display(int slot) {
     if (slot < 1 || slot > Max_favourites) return;
     const Favourite_summary summary = Summary_for(Conditions.FavData[slot]);
-    Fav_data[slot] = summary.text;
+    Favourites.Fav_data[slot] = summary.text;
     Show_summary(slot, summary.text.view(), summary.colour);
 }
 

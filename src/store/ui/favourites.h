@@ -6,14 +6,17 @@
 #include "base/text.h"
 #include "feed/records.h"
 
-// Slot i (1 to 8) mirrors list item i: its label, its feed address, and the
-// summary text last shown.
-extern Text<260> Fav_title[Max_favourites + 1];
-extern Text<260> Fav_url[Max_favourites + 1];
-extern Text<260> Fav_data[Max_favourites + 1];
-// Items of the favourites list, its home entry included, as last counted (by
-// Update_fav and at every tick).
-extern int No_fav;
+struct Favourite_slots {
+    // Slot i (1 to 8) mirrors list item i: its label, its feed address, and
+    // the summary text last shown.
+    Text<260> Fav_title[Max_favourites + 1];
+    Text<260> Fav_url[Max_favourites + 1];
+    Text<260> Fav_data[Max_favourites + 1];
+    // Items of the favourites list, its home entry included, as last counted
+    // (by Update_fav and at every tick).
+    int No_fav = 0;
+};
+extern Favourite_slots Favourites;
 
 // Hooks up the add and remove buttons and the list. Call once after the live
 // panel is loaded.
@@ -39,7 +42,7 @@ int Fav_callback();
 // Rebuilds the slots from the list: at most eight favourites are kept, a slot
 // whose address changed loses its readings, slots past the list are hidden.
 void Update_fav_list();
-// Counts the list into No_fav and asks every slot of it for a download.
+// Counts the list into Favourites.No_fav and asks every slot of it for a download.
 void Update_fav();
 // Reads a slot's file into FavData[slot] and shows its summary.
 void Process_fav_data(int slot);
