@@ -30,11 +30,6 @@ Feed_answer Read_home_feed(Feed_line_source& lines, std::time_t now, Home_feed_r
     return st.answer;
 }
 
-Feed_answer Read_home_feed_text(std::string_view feed, std::time_t now, Home_feed_records into) {
-    Feed_text_lines lines(feed);
-    return Read_home_feed(lines, now, into);
-}
-
 Feed_answer Read_home_feed_file(const char* path, std::time_t now, Home_feed_records into) {
     Feed_file_lines lines(path);
     if (!lines.Is_open()) return {};

@@ -15,7 +15,6 @@
 // times are shown in the process's local time zone. Any bytes of any length
 // are taken: lines are read 199 bytes at a time and a NUL ends a line.
 #include <ctime>
-#include <string_view>
 
 #include "feed/feed_answer.h"
 #include "feed/feed_lines.h"
@@ -31,6 +30,5 @@ struct Home_feed_records {
 };
 
 Feed_answer Read_home_feed(Feed_line_source& lines, std::time_t now, Home_feed_records into);
-Feed_answer Read_home_feed_text(std::string_view feed, std::time_t now, Home_feed_records into);
 // A file that cannot be opened changes nothing: an Unread answer.
 Feed_answer Read_home_feed_file(const char* path, std::time_t now, Home_feed_records into);

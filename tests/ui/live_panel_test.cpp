@@ -133,6 +133,15 @@ protected:
         emit selector->activated(index);
     }
 
+    // The home feed as the last download saved it.
+    static QString Saved_feed_path() {
+        return QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt");
+    }
+    static void Save_feed(const QByteArray& text) {
+        QFile feed(Saved_feed_path());
+        ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+        feed.write(text);
+    }
     // A feed arrives: the selector is rebuilt, then the panel refreshed.
     static void Feed_arrives(const std::vector<StationData>& rows) {
         Set_feed(rows);
@@ -570,11 +579,8 @@ TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain)
     Shown_location.City = "Elsewhere";
     Shown_location.State = "ZZ";
     Shown_location.Home_flag = 0;
-    QFile feed(QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt"));
-    ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
-    feed.write("City:Springfield\nState:IL\nRADREGION:c\nMETAR:\n"
-               "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
-    feed.close();
+    Save_feed("City:Springfield\nState:IL\nRADREGION:c\nMETAR:\n"
+              "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
 
     Zone_callback(Panels.PanelLive, nullptr);
 
@@ -587,12 +593,9 @@ TEST_F(Live_panel, ReapplyingTheSettingsShowsTheHomeLocationAndTheLastFeedAgain)
 
 TEST_F(Live_panel, AnAnswerWithoutConditionsLeavesTheStationRows) {
     Feed_arrives({Station("KAAA"), Station("KBBB")});
-    QFile feed(QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt"));
-    ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
     // Station blocks but no "METAR:" line: nothing here is shown.
-    feed.write("City:Springfield\nState:IL\nStationID:KZZZ1\nTempF:1.0\n"
-               "StationID:KZZZ2\nTempF:2.0\n");
-    feed.close();
+    Save_feed("City:Springfield\nState:IL\nStationID:KZZZ1\nTempF:1.0\n"
+              "StationID:KZZZ2\nTempF:2.0\n");
     EXPECT_EQ(Process_metar_data(), 0);
     EXPECT_EQ(Conditions.No_rows, 2);
     EXPECT_EQ(Conditions.MesoData[1].id, "KAAA");
@@ -603,13 +606,10 @@ TEST_F(Live_panel, AnAnswerWithoutConditionsChangesNothingOfTheConditions) {
     Feed_arrives({Station("KAAA")});
     Conditions.ClimateData.average_high = 71.0f;
     Conditions.Fday[1] = "Monday";
-    QFile feed(QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt"));
-    ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
     // The almanac and a forecast day are read before the feed turns out to
     // bring no "METAR:" line; none of it is kept.
-    feed.write("City:Springfield\nState:IL\nRADREGION:c\nAverageHigh:99\n"
-               "FORECAST:\nDay:Friday\nStationID:KZZZ1\nTempF:1.0\n");
-    feed.close();
+    Save_feed("City:Springfield\nState:IL\nRADREGION:c\nAverageHigh:99\n"
+              "FORECAST:\nDayFull:Friday\nStationID:KZZZ1\nTempF:1.0\n");
     EXPECT_EQ(Process_metar_data(), 0);
     EXPECT_EQ(Conditions.ClimateData.average_high, 71.0f);
     EXPECT_EQ(Conditions.Fday[1], "Monday");
@@ -631,14 +631,11 @@ TEST_F(Live_panel, AFeedsPlaceNameReadsTheSameInAControlAnAddressAndJson) {
         {"S\xE3o Paulo", "S\xC3\xA3o Paulo", "/S%C3%A3o_Paulo.html"},
         {"Bras\xEDlia", "Bras\xC3\xADlia", "/Bras%C3%ADlia.html"},
     };
-    const QString path = QDir(QString::fromStdString(Dirs.Directory_data.str())).filePath("metar.txt");
+    const QString path = Saved_feed_path();
     for (const Case& c : cases) {
         Reset_records();
-        QFile feed(path);
-        ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
-        feed.write(QByteArray("City:") + c.city + "\nState:ZH\nRADREGION:c\nMETAR:\n"
-                   "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
-        feed.close();
+        Save_feed(QByteArray("City:") + c.city + "\nState:ZH\nRADREGION:c\nMETAR:\n"
+                  "StationID:KXYZ12\nTempF:61.3\nHumidity:40\n");
 
         EXPECT_EQ(Process_metar_data(), 1) << c.shown;  // conditions read
         EXPECT_EQ(GetCtrlVal(Panels.PanelLive, lp::Location).toString(),
